@@ -5,3 +5,6 @@
 #include <tessera/basedialog.h>
 #include <tessera/nstylebutton.h>
 #include <tessera/pushbuttonex.h>
+#include <tessera/widgets/labelex.h>
+#include <tessera/widgets/globallabelex.h>
+#include <tessera/widgets/alarmlabel.h>
