@@ -8,3 +8,4 @@
 #include <tessera/widgets/labelex.h>
 #include <tessera/widgets/globallabelex.h>
 #include <tessera/widgets/alarmlabel.h>
+#include <tessera/widgets/tablewidget.h>
