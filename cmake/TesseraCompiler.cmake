@@ -1,0 +1,17 @@
+# Warning flags and optional sanitizers shared by every target of the project.
+function(tessera_target_defaults target)
+  if(MSVC)
+    target_compile_options(${target} PRIVATE /W4 /utf-8)
+  else()
+    target_compile_options(${target} PRIVATE -Wall -Wextra)
+  endif()
+endfunction()
+
+if(TESSERA_SANITIZE)
+  if(MSVC)
+    message(WARNING "TESSERA_SANITIZE is ignored with MSVC")
+  else()
+    add_compile_options(-fsanitize=${TESSERA_SANITIZE} -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+    add_link_options(-fsanitize=${TESSERA_SANITIZE})
+  endif()
+endif()

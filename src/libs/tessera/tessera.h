@@ -1,0 +1,7 @@
+#pragma once
+
+// Every public class of the library.
+#include <tessera/tessera_global.h>
+#include <tessera/basedialog.h>
+#include <tessera/nstylebutton.h>
+#include <tessera/pushbuttonex.h>

@@ -1,0 +1,31 @@
+#include <tessera/tessera.h>
+#include <applicationtheme/uapplicationtheme.h>
+#include <vqspdlog/spdlogapplication.h>
+#include <zrwidgets/qssloader.h>
+
+#include <QApplication>
+#include <QFile>
+#include <QPixmap>
+
+#include <cstdio>
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    // The bundle is there as soon as the library is loaded.
+    if (!QFile::exists(QStringLiteral(":/style/global_style.css"))) {
+        std::fprintf(stderr, "bundle missing\n");
+        return 1;
+    }
+    NStyleButton button(QStringLiteral("OK"), nullptr);
+    button.setClassicStyle(NStyleButton::Style_Primary);
+    PushButtonEx pushButton;
+    pushButton.setText(QStringLiteral("Cancel"));
+    BaseDialog dialog;
+    if (pushButton.text() != QLatin1String("Cancel") || !UApplicationTheme::instance()->color(12).isValid()) {
+        std::fprintf(stderr, "unexpected state\n");
+        return 1;
+    }
+    std::printf("consumer ok\n");
+    return 0;
+}
