@@ -3,6 +3,7 @@
 #include <tessera/widgets/alarmlabel.h>
 #include <tessera/widgets/globallabelex.h>
 #include <tessera/widgets/labelex.h>
+#include <zrwidgets/qssloader.h>
 
 #include <QFontMetrics>
 #include <QFontMetricsF>
@@ -306,18 +307,13 @@ void TestLabels::repolishOnlyOnChange()
 
 void TestLabels::sheetColoursFollowStatus()
 {
-    // The rules of the global style sheet for the two properties.
+    // The library's global style sheet colours both properties.
+    const QString sheet = QssLoader::load(QStringLiteral(":/style/global_style.css"));
+    QVERIFY(sheet.contains(QLatin1String("alarmLabel")));
     QWidget host;
     auto& alarm = *new Tessera::AlarmLabel(&host);
     auto& point = *new Tessera::PointLabel(&host);
-    host.setStyleSheet(QStringLiteral(
-        "QLabel[alarmLabel=\"normal\"]{color:rgb(49, 194, 124);}"
-        "QLabel[alarmLabel=\"warning\"]{color:rgb(235, 188, 21);}"
-        "QLabel[alarmLabel=\"fault\"]{color:rgb(226, 56, 56);}"
-        "QLabel[alarmLabel=\"null\"]{color:rgb(196, 196, 196);}"
-        "QLabel[pointLabel=\"null\"]{color:gray;}"
-        "QLabel[pointLabel=\"alarm\"]{color:yellow;}"
-        "QLabel[pointLabel=\"normal\"]{color:green;}"));
+    host.setStyleSheet(sheet);
     host.ensurePolished();
     alarm.ensurePolished();
 
@@ -326,10 +322,14 @@ void TestLabels::sheetColoursFollowStatus()
     QCOMPARE(colour(alarm), QColor(226, 56, 56));
     alarm.setStatus(0);
     QCOMPARE(colour(alarm), QColor(49, 194, 124));
+    alarm.setStatus(1);
+    QCOMPARE(colour(alarm), QColor(235, 188, 21));
     alarm.setStatus(5);
     QCOMPARE(colour(alarm), QColor(196, 196, 196));
     point.setLableStatus(2);
     QCOMPARE(colour(point), QColor(255, 255, 0));
+    point.setLableStatus(1);
+    QCOMPARE(colour(point), QColor(0, 128, 0));
     point.setLableStatus(0);
     QCOMPARE(colour(point), QColor(128, 128, 128));
 }
