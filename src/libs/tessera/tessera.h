@@ -9,3 +9,5 @@
 #include <tessera/widgets/globallabelex.h>
 #include <tessera/widgets/alarmlabel.h>
 #include <tessera/widgets/tablewidget.h>
+#include <tessera/brindleunits/vspinbox.h>
+#include <tessera/customwidgetex.h>

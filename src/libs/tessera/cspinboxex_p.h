@@ -1,0 +1,371 @@
+#pragma once
+
+// The send queue, clamping, input check, key, wheel and carry rules of the
+// four throttled spin boxes, written once. Each box forwards its handlers
+// here; what tells the boxes apart is their SpinBoxExTraits.
+
+#include <tessera/cdoublespinboxex.h>
+#include <tessera/cspinboxex.h>
+
+#include "tessera/brindleunits/stateproperty_p.h"
+
+#include <zrwidgets/qssloader.h>
+
+#include <QKeyEvent>
+#include <QSignalBlocker>
+
+#include <type_traits>
+
+namespace TesseraPrivate {
+
+template <class Box>
+struct SpinBoxExTraits;
+
+template <>
+struct SpinBoxExTraits<CSpinBoxEx> {
+    using Value = int;
+    static constexpr bool isDouble = false;
+    // A value equal to the one last set is queued all the same.
+    static constexpr bool queueUnchanged = false;
+    static constexpr bool alwaysIgnoreMinus = false;
+    static constexpr bool dropDownStepsWithCarry = false;
+};
+
+template <>
+struct SpinBoxExTraits<CBrightnessSpinBoxEx> {
+    using Value = int;
+    static constexpr bool isDouble = false;
+    static constexpr bool queueUnchanged = true;
+    static constexpr bool alwaysIgnoreMinus = true;
+    static constexpr bool dropDownStepsWithCarry = true;
+};
+
+template <>
+struct SpinBoxExTraits<CDoubleSpinBoxEx> {
+    using Value = double;
+    static constexpr bool isDouble = true;
+    static constexpr bool queueUnchanged = false;
+    static constexpr bool alwaysIgnoreMinus = false;
+    static constexpr bool dropDownStepsWithCarry = false;
+};
+
+template <>
+struct SpinBoxExTraits<CBrightnessDoubleSpinBoxEx> {
+    using Value = double;
+    static constexpr bool isDouble = true;
+    static constexpr bool queueUnchanged = true;
+    static constexpr bool alwaysIgnoreMinus = true;
+    static constexpr bool dropDownStepsWithCarry = false;
+};
+
+// The window that collects a burst of changes into one report.
+constexpr int kSendDelayMs = 100;
+// How long a typed value below the custom minimum may stay before the
+// minimum is forced.
+constexpr int kInputCheckMs = 5000;
+
+template <class Box>
+struct SpinBoxExLogic {
+    using Traits = SpinBoxExTraits<Box>;
+    using V = typename Traits::Value;
+    using VBase = std::conditional_t<Traits::isDouble, VDoubleSpinBox, VSpinBox>;
+    using QBase = std::conditional_t<Traits::isDouble, QDoubleSpinBox, QSpinBox>;
+
+    static void construct(Box* box, bool loadStyleSheet)
+    {
+        box->m_sendTimer.setSingleShot(true);
+        box->m_inputCheckTimer.setSingleShot(true);
+        if (loadStyleSheet)
+            box->setStyleSheet(QssLoader::load(QStringLiteral(":/customwidgetex.css")));
+        QObject::connect(box, QOverload<V>::of(&QBase::valueChanged), box, &Box::slot_valueChanged);
+        QObject::connect(&box->m_inputCheckTimer, &QTimer::timeout, box, [box] { CheckInput(box); });
+        QObject::connect(&box->m_sendTimer, &QTimer::timeout, box, [box] { SendData(box); });
+        QObject::connect(box, &QAbstractSpinBox::editingFinished, box, &Box::slot_immediateSend);
+    }
+
+    static V clampToCustom(const Box* box, V value)
+    {
+        if (value > box->m_customMax)
+            return box->m_customMax;
+        if (value < box->m_customMin)
+            return box->m_customMin;
+        return value;
+    }
+
+    // --- the send queue ---------------------------------------------------
+
+    static void startTimer(Box* box, int interval)
+    {
+        // The first change of a burst opens the window; later ones do not
+        // move its end.
+        if (!box->m_sendTimer.isActive())
+            box->m_sendTimer.start(interval);
+    }
+
+    static void stopTimer(Box* box) { box->m_sendTimer.stop(); }
+
+    static void pushToSendQueue(Box* box, V value, bool setBox = true)
+    {
+        const V old = box->m_lastSetValue;
+        if (setBox) {
+            const QSignalBlocker blocker(box);
+            box->setValue(value);
+        } else {
+            // The line edit keeps the user's text.
+            box->m_lastSetValue = value;
+            box->m_currentValue = value;
+        }
+        // A NaN never equals the old value, so it is always queued.
+        if (Traits::queueUnchanged || old != value) {
+            box->m_sendQueue.append(value);
+            startTimer(box, kSendDelayMs);
+        }
+    }
+
+    static void SendData(Box* box)
+    {
+        if (box->m_sendQueue.isEmpty())
+            return;
+        box->m_staticValue = box->m_sendQueue.last();
+        box->m_sendQueue.clear();
+        stopTimer(box);
+        emit box->sigValueChangedComplete(box->m_staticValue, true, box->m_isEditingFinished);
+    }
+
+    // --- the five-second input check -------------------------------------
+
+    // Toggles: a second too-small value within the five seconds stops the
+    // countdown, the next one starts it again.
+    static void resetInputCheckTimer(Box* box)
+    {
+        if (box->m_inputCheckTimer.isActive())
+            box->m_inputCheckTimer.stop();
+        else
+            box->m_inputCheckTimer.start(kInputCheckMs);
+    }
+
+    static void stopInputCheckTimer(Box* box) { box->m_inputCheckTimer.stop(); }
+
+    static void CheckInput(Box* box)
+    {
+        if (box->m_isInputChanging)
+            return;
+        pushToSendQueue(box, box->m_customMin);
+        stopInputCheckTimer(box);
+    }
+
+    // --- classifying a change ---------------------------------------------
+
+    static bool isStepChange(Box* box)
+    {
+        if (box->m_keyStep || box->m_wheelStep || box->m_arrowPressed) {
+            box->m_wheelStep = false;
+            return true;
+        }
+        return false;
+    }
+
+    static void stepChange(Box* box, V value) { pushToSendQueue(box, clampToCustom(box, value)); }
+
+    static void inputChange(Box* box, V value)
+    {
+        box->m_isInputChanging = true;
+        if (value > box->m_customMax) {
+            stopInputCheckTimer(box);
+            pushToSendQueue(box, box->m_customMax);
+        } else if (value >= box->m_customMin) {
+            stopInputCheckTimer(box);
+            pushToSendQueue(box, value, !Traits::isDouble);
+        } else {
+            // Perhaps the first digit of a larger number: wait.
+            resetInputCheckTimer(box);
+            box->m_isInputChanging = false;
+        }
+    }
+
+    static void valueChanged(Box* box, V value)
+    {
+        box->m_isEditingFinished = false;
+        box->m_currentValue = value;
+        if (box->isAcceptCustomText()) {
+            if constexpr (Traits::isDouble)
+                box->setDefaultValue(box->m_customMax);
+            return;
+        }
+        if (isStepChange(box))
+            stepChange(box, value);
+        else
+            inputChange(box, value);
+    }
+
+    static void immediateSend(Box* box)
+    {
+        box->m_isEditingFinished = true;
+        stopInputCheckTimer(box);
+        pushToSendQueue(box, clampToCustom(box, box->m_currentValue));
+    }
+
+    // --- setters ------------------------------------------------------------
+
+    static void setCustomRange(Box* box, V min, V max)
+    {
+        box->m_customMin = min;
+        box->m_customMax = max;
+    }
+
+    // Runs a Qt range setter silently, then brings the cached values in line
+    // with what the box now holds, so that a later change back to the value
+    // before the clamp is still seen as a change.
+    template <class Setter>
+    static void silently(Box* box, Setter&& setter)
+    {
+        {
+            const QSignalBlocker blocker(box);
+            setter();
+        }
+        box->m_lastSetValue = box->value();
+        box->m_currentValue = box->value();
+    }
+
+    static void setRange(Box* box, V min, V max)
+    {
+        silently(box, [&] { box->QBase::setRange(min, max); });
+    }
+    static void setMinimum(Box* box, V min)
+    {
+        silently(box, [&] { box->QBase::setMinimum(min); });
+    }
+    static void setMaximum(Box* box, V max)
+    {
+        silently(box, [&] { box->QBase::setMaximum(max); });
+    }
+    static void setSingleStep(Box* box, V step)
+    {
+        silently(box, [&] { box->QBase::setSingleStep(step); });
+    }
+
+    static void setValue(Box* box, V value)
+    {
+        box->m_lastSetValue = value;
+        box->m_currentValue = value;
+        box->QBase::setValue(value);
+    }
+
+    static void setStaticValue(Box* box, V value)
+    {
+        value = qBound(box->minimum(), value, box->maximum());
+        box->m_staticValue = value;
+        box->setValue(value);
+    }
+
+    static void setBoxValue(Box* box, V value)
+    {
+        const V lo = qMax(box->m_customMin, box->minimum());
+        const V hi = qMin(box->m_customMax, box->maximum());
+        if (value < lo)
+            value = lo;
+        else if (value > hi)
+            value = hi;
+        box->m_staticValue = value;
+        // Not through setValue: the cached last value stays, so a changed
+        // value goes through the queue and is reported.
+        box->QBase::setValue(value);
+    }
+
+    static void setDefaultValue(Box* box, V value)
+    {
+        box->m_staticValue = value;
+        box->setValue(value);
+        box->m_defaultValue = value;
+    }
+
+    static void restore(Box* box)
+    {
+        box->m_staticValue = box->m_defaultValue;
+        box->setValue(box->m_defaultValue);
+    }
+
+    static void setIsAlarm(Box* box, bool on)
+    {
+        setStyleProperty(box, "Alarm", on);
+        box->update();
+    }
+
+    static void setMulti(Box* box, bool on)
+    {
+        if (on == box->m_isMulti)
+            return;
+        box->m_isMulti = on;
+        box->VSpinBox::setSuffix(on ? QString() : QStringLiteral("%"));
+        box->setValue(box->value());
+    }
+
+    // --- events -------------------------------------------------------------
+
+    static bool swallowsMinus(const Box* box)
+    {
+        if constexpr (Traits::alwaysIgnoreMinus)
+            return true;
+        else
+            return box->m_ignoreMinusKey;
+    }
+
+    static void keyPress(Box* box, QKeyEvent* event)
+    {
+        const int key = event->key();
+        if (key == Qt::Key_Minus && swallowsMinus(box)) {
+            event->accept();
+            return;
+        }
+        if (key == Qt::Key_Up || key == Qt::Key_Down)
+            box->m_keyStep = true;
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            // The edit ends on the release.
+            event->accept();
+            return;
+        }
+        box->VBase::keyPressEvent(event);
+    }
+
+    static void keyRelease(Box* box, QKeyEvent* event)
+    {
+        if (event->key() == Qt::Key_Minus && swallowsMinus(box)) {
+            event->accept();
+            return;
+        }
+        box->m_keyStep = false;
+        box->VBase::keyReleaseEvent(event);
+    }
+
+    static void wheel(Box* box, QWheelEvent* event)
+    {
+        box->m_wheelStep = true;
+        box->VBase::wheelEvent(event);
+        // A wheel event that changed nothing must not make the next typed
+        // value count as a step.
+        box->m_wheelStep = false;
+    }
+
+    static void stepBy(Box* box, int steps)
+    {
+        if (box->m_carryBit) {
+            if (steps > 0 && box->value() == box->m_customMax) {
+                box->setValue(box->m_customMin);
+                emit box->sigNeedScaler();
+                return;
+            }
+            if (Traits::dropDownStepsWithCarry && steps < 0)
+                return;
+        }
+        box->VSpinBox::stepBy(steps);
+    }
+
+    static void change(Box* box, QEvent* event)
+    {
+        if (event->type() == QEvent::LanguageChange)
+            box->updateLanguage();
+        box->VDoubleSpinBox::changeEvent(event);
+    }
+};
+
+} // namespace TesseraPrivate
