@@ -9,6 +9,7 @@
 #include "tessera/brindleunits/spinboxstyle_p.h"
 #include "tessera/brindleunits/stateproperty_p.h"
 
+#include <QCoreApplication>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -253,7 +254,7 @@ struct VSpinBoxLogic {
         // Mixed mode: the text is not interpreted, but the inner edit still
         // learns that the focus went away, so its cursor stops blinking.
         if (QLineEdit* edit = box->lineEdit())
-            static_cast<QObject*>(edit)->event(event);
+            QCoreApplication::sendEvent(edit, event);
         box->update();
         if constexpr (!isDouble)
             restoreMixedDisplay(box);
