@@ -8,3 +8,7 @@
 #include <tessera/widgets/labelex.h>
 #include <tessera/widgets/globallabelex.h>
 #include <tessera/widgets/alarmlabel.h>
+#include <tessera/widgets/headeritem.h>
+#include <tessera/widgets/checkboxheaderview.h>
+#include <tessera/widgets/tableviewwithprogress.h>
+#include <tessera/widgets/freezetableview.h>
