@@ -1,5 +1,6 @@
 #include <tessera/widgets/checkboxheaderview.h>
 #include <tessera/widgets/headeritem.h>
+#include <tessera/widgets/headeritem_p.h>
 
 #include <zrwidgets/qssloader.h>
 
@@ -22,6 +23,7 @@ CheckBoxHeaderView::CheckBoxHeaderView(int checkColumn, QSize size, Qt::Orientat
     , m_checkColumn(checkColumn)
     , m_boxSize(size)
 {
+    Tessera::Internal::registerTableMetaTypes();
     setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     connect(this, &QHeaderView::sectionResized, this, &CheckBoxHeaderView::slots_sectionResized);
     setStyleSheet(QStringLiteral("QHeaderView::section    {        border: none;        height: 24px;        "
@@ -34,6 +36,12 @@ CheckBoxHeaderView::CheckBoxHeaderView(int checkColumn, QSize size, Qt::Orientat
 
 CheckBoxHeaderView::~CheckBoxHeaderView()
 {
+    // The items die with the header's children, after the map: they must not
+    // reach it then.
+    for (Tessera::HeaderItem* item : qAsConst(m_headerItems)) {
+        if (item)
+            disconnect(item, nullptr, this, nullptr);
+    }
     delete m_styleBox;
 }
 

@@ -17,6 +17,8 @@ void registerTableMetaTypes()
     static const bool registered = [] {
         qRegisterMetaType<EnumSortType>("EnumSortType");
         qRegisterMetaType<FilterStatus>("FilterStatus");
+        // The check-box header reports its state with it.
+        qRegisterMetaType<Qt::CheckState>("Qt::CheckState");
         return true;
     }();
     Q_UNUSED(registered)

@@ -10,7 +10,7 @@ class QWidget;
 namespace Tessera {
 namespace Internal {
 
-// Registers EnumSortType and FilterStatus under their own names, so that
+// Registers EnumSortType, FilterStatus and Qt::CheckState under their names, so that
 // queued connections and signal spies can carry them. Every widget whose
 // signals carry them calls it on construction; later calls cost nothing.
 void registerTableMetaTypes();

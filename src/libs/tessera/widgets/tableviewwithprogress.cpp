@@ -69,6 +69,7 @@ TableViewWithProgress::TableViewWithProgress(QWidget* parent)
 
     m_animationTimer = new QTimer(this);
     m_animationTimer->setSingleShot(true);
+    m_animationTimer->setInterval(kFinishPeriod);
     connect(m_animationTimer, &QTimer::timeout, this, &TableViewWithProgress::slot_animationEnd);
 
     m_syncTimer = new QTimer(this);
@@ -109,7 +110,7 @@ QColor TableViewWithProgress::getFailedColor() const
 void TableViewWithProgress::setFailedColor(QColor color)
 {
     m_failedColor = color;
-    update();
+    viewport()->update();
 }
 
 QColor TableViewWithProgress::getSuccessColor() const
@@ -120,7 +121,7 @@ QColor TableViewWithProgress::getSuccessColor() const
 void TableViewWithProgress::setSuccessColor(QColor color)
 {
     m_successColor = color;
-    update();
+    viewport()->update();
 }
 
 // ---------------------------------------------------------------------------
@@ -233,7 +234,7 @@ void TableViewWithProgress::updateProgress(int page, int row, int status, int va
         m_successAnimation->start();
     else if (status == Status_Failed && m_failedAnimation->state() != QAbstractAnimation::Running)
         m_failedAnimation->start();
-    update();
+    viewport()->update();
 
     if (value > 0 && (status == Status_Failed || status == Status_Succeeded) && !m_animationTimer->isActive())
         m_animationTimer->start(kFinishPeriod);
@@ -249,13 +250,13 @@ void TableViewWithProgress::clearProgress(int page, int row)
         if (pageIt->isEmpty())
             m_progress.erase(pageIt);
     }
-    update();
+    viewport()->update();
 }
 
 void TableViewWithProgress::clearProgress()
 {
     m_progress.clear();
-    update();
+    viewport()->update();
 }
 
 void TableViewWithProgress::slot_animationEnd()
@@ -273,7 +274,7 @@ void TableViewWithProgress::slot_animationEnd()
         else
             ++pageIt;
     }
-    update();
+    viewport()->update();
 }
 
 void TableViewWithProgress::setCurrentPage(int page)
