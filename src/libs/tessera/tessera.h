@@ -5,3 +5,4 @@
 #include <tessera/basedialog.h>
 #include <tessera/nstylebutton.h>
 #include <tessera/pushbuttonex.h>
+#include <tessera/watermarkwidget.h>
