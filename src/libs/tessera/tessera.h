@@ -6,3 +6,7 @@
 #include <tessera/nstylebutton.h>
 #include <tessera/pushbuttonex.h>
 #include <tessera/watermarkwidget.h>
+#include <tessera/widgets/labelex.h>
+#include <tessera/widgets/globallabelex.h>
+#include <tessera/widgets/alarmlabel.h>
+#include <tessera/widgets/tablewidget.h>
