@@ -10,3 +10,4 @@
 #include <tessera/widgets/globallabelex.h>
 #include <tessera/widgets/alarmlabel.h>
 #include <tessera/widgets/tablewidget.h>
+#include <tessera/modeldialog.h>
