@@ -612,6 +612,8 @@ void TestModelDialog::styleSheetOnlyWithoutParent()
     QVERIFY(child->styleSheet().isEmpty());
     QVERIFY(child->testAttribute(Qt::WA_DeleteOnClose));
     QCOMPARE(child->minimumWidth(), 356);
+    child->setInfoToolTips(QStringLiteral("full details"));
+    QCOMPARE(textLabel(child)->toolTip(), QStringLiteral("full details"));
     QCOMPARE(textLabel(child)->styleSheet(),
              QStringLiteral("QLabel#ModelDialogUITipLabel{color: rgba(255, 255, 255, 0.65); background:transparent; }"));
 }

@@ -116,16 +116,18 @@ QWidget* createMessageBoxPage()
     for (const BoxKind& kind : kinds) {
         auto* button = new QPushButton(kind.label, page);
         const auto run = kind.run;
-        QObject::connect(button, &QPushButton::clicked, page, [run, page, result] {
-            result->setText(QStringLiteral("Result: %1").arg(run(page->window())));
+        // Without a parent the box brings its own sheets (icons included) and
+        // centres on the primary screen.
+        QObject::connect(button, &QPushButton::clicked, page, [run, result] {
+            result->setText(QStringLiteral("Result: %1").arg(run(nullptr)));
         });
         grid->addWidget(button, index / 3, index % 3);
         ++index;
     }
     auto* nonModal = new QPushButton(QStringLiteral("Success (non-modal)"), page);
-    QObject::connect(nonModal, &QPushButton::clicked, page, [page, result] {
+    QObject::connect(nonModal, &QPushButton::clicked, page, [result] {
         result->setText(QStringLiteral("Result: %1").arg(
-            ModelDialog::successMessageBox(page->window(), kTitle, kText, QStringLiteral("OK"), false)));
+            ModelDialog::successMessageBox(nullptr, kTitle, kText, QStringLiteral("OK"), false)));
     });
     grid->addWidget(nonModal, index / 3, index % 3);
     layout->addLayout(grid);

@@ -584,6 +584,7 @@ enumModelDialogReult ModelDialog::successMessageBox(QWidget* parent, const QStri
         return static_cast<enumModelDialogReult>(dialog->exec());
     // Lives on until the user closes it; it deletes itself then.
     dialog->show();
+    dialog->raise();
     return ModelDialogOk;
 }
 
