@@ -5,3 +5,8 @@
 #include <tessera/basedialog.h>
 #include <tessera/nstylebutton.h>
 #include <tessera/pushbuttonex.h>
+#include <tessera/vdialog.h>
+#include <tessera/commondialog.h>
+#include <tessera/vdialogviewborder.h>
+#include <tessera/vmessagebox.h>
+#include <tessera/custommessagebox.h>
