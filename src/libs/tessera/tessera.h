@@ -10,6 +10,7 @@
 #include <tessera/vdialogviewborder.h>
 #include <tessera/vmessagebox.h>
 #include <tessera/custommessagebox.h>
+#include <tessera/watermarkwidget.h>
 #include <tessera/widgets/labelex.h>
 #include <tessera/widgets/globallabelex.h>
 #include <tessera/widgets/alarmlabel.h>
