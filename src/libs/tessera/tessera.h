@@ -15,3 +15,4 @@
 #include <tessera/widgets/globallabelex.h>
 #include <tessera/widgets/alarmlabel.h>
 #include <tessera/widgets/tablewidget.h>
+#include <tessera/watermarkdialog.h>
