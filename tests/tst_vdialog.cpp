@@ -120,6 +120,7 @@ void TestVDialog::fixedSizeAddsMargin_data()
     QTest::addColumn<QSize>("expectedMax");
     const int big = QWIDGETSIZE_MAX;
     QTest::newRow("both") << 0 << QSize(400, 300) << QSize(420, 320) << QSize(420, 320);
+    QTest::newRow("negative counts as empty") << 0 << QSize(-50, 30) << QSize(20, 50) << QSize(20, 50);
     QTest::newRow("QSize") << 1 << QSize(250, 120) << QSize(270, 140) << QSize(270, 140);
     QTest::newRow("width") << 2 << QSize(300, 0) << QSize(320, 0) << QSize(320, big);
     QTest::newRow("height") << 3 << QSize(0, 200) << QSize(0, 220) << QSize(big, 220);

@@ -332,20 +332,20 @@ void CustomModelMessageBox::setNoteText(QString text)
 
 void CustomModelMessageBox::setOkBtnSize(int w, int h)
 {
-    m_okBtn->setFixedSize(w, h);
+    m_okBtn->setFixedSize(qMax(0, w), qMax(0, h));
     // Fit the text again to the new width.
     m_okBtn->setText(m_okBtn->text());
 }
 
 void CustomModelMessageBox::setCancleBtnSize(int w, int h)
 {
-    m_cancelBtn->setFixedSize(w, h);
+    m_cancelBtn->setFixedSize(qMax(0, w), qMax(0, h));
     m_cancelBtn->setText(m_cancelBtn->text());
 }
 
 void CustomModelMessageBox::setAppltBtnSize(int w, int h)
 {
-    m_applyBtn->setFixedSize(w, h);
+    m_applyBtn->setFixedSize(qMax(0, w), qMax(0, h));
     m_applyBtn->setText(m_applyBtn->text());
 }
 

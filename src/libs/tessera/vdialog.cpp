@@ -145,7 +145,8 @@ void VDialog::setLayout(QLayout* layout)
 
 void VDialog::setFixedSize(int w, int h)
 {
-    BaseDialog::setFixedSize(w + 2 * m_margin, h + 2 * m_margin);
+    // A negative frame size counts as empty.
+    BaseDialog::setFixedSize(qMax(0, w) + 2 * m_margin, qMax(0, h) + 2 * m_margin);
 }
 
 void VDialog::setFixedSize(const QSize& size)
@@ -155,12 +156,12 @@ void VDialog::setFixedSize(const QSize& size)
 
 void VDialog::setFixedWidth(int w)
 {
-    BaseDialog::setFixedWidth(w + 2 * m_margin);
+    BaseDialog::setFixedWidth(qMax(0, w) + 2 * m_margin);
 }
 
 void VDialog::setFixedHeight(int h)
 {
-    BaseDialog::setFixedHeight(h + 2 * m_margin);
+    BaseDialog::setFixedHeight(qMax(0, h) + 2 * m_margin);
 }
 
 void VDialog::setOKBtnTitle(const QString& text)

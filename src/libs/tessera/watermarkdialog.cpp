@@ -174,7 +174,8 @@ void WatermarkDialog::setLayout(QLayout* layout)
 
 void WatermarkDialog::setFixedSize(int w, int h)
 {
-    QDialog::setFixedSize(w + 2 * m_shadowMargin, h + 2 * m_shadowMargin);
+    // A negative frame size counts as empty.
+    QDialog::setFixedSize(qMax(0, w) + 2 * m_shadowMargin, qMax(0, h) + 2 * m_shadowMargin);
 }
 
 void WatermarkDialog::setFixedSize(const QSize& size)
@@ -184,12 +185,12 @@ void WatermarkDialog::setFixedSize(const QSize& size)
 
 void WatermarkDialog::setFixedWidth(int w)
 {
-    QDialog::setFixedWidth(w + 2 * m_shadowMargin);
+    QDialog::setFixedWidth(qMax(0, w) + 2 * m_shadowMargin);
 }
 
 void WatermarkDialog::setFixedHeight(int h)
 {
-    QDialog::setFixedHeight(h + 2 * m_shadowMargin);
+    QDialog::setFixedHeight(qMax(0, h) + 2 * m_shadowMargin);
 }
 
 void WatermarkDialog::setOKBtnTitle(const QString& text)
