@@ -5,9 +5,15 @@
 #include <tessera/basedialog.h>
 #include <tessera/nstylebutton.h>
 #include <tessera/pushbuttonex.h>
+#include <tessera/vdialog.h>
+#include <tessera/commondialog.h>
+#include <tessera/vdialogviewborder.h>
+#include <tessera/vmessagebox.h>
+#include <tessera/custommessagebox.h>
 #include <tessera/watermarkwidget.h>
 #include <tessera/widgets/labelex.h>
 #include <tessera/widgets/globallabelex.h>
 #include <tessera/widgets/alarmlabel.h>
 #include <tessera/widgets/tablewidget.h>
 #include <tessera/modeldialog.h>
+#include <tessera/watermarkdialog.h>
