@@ -5,3 +5,5 @@
 #include <tessera/basedialog.h>
 #include <tessera/nstylebutton.h>
 #include <tessera/pushbuttonex.h>
+#include <tessera/brindleunits/vcombobox.h>
+#include <tessera/brindleunits/vcomboboxdelegate.h>
