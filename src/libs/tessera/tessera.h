@@ -7,3 +7,7 @@
 #include <tessera/pushbuttonex.h>
 #include <tessera/brindleunits/vcombobox.h>
 #include <tessera/brindleunits/vcomboboxdelegate.h>
+#include <tessera/widgets/labelex.h>
+#include <tessera/widgets/globallabelex.h>
+#include <tessera/widgets/alarmlabel.h>
+#include <tessera/widgets/tablewidget.h>

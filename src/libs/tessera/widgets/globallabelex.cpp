@@ -1,0 +1,58 @@
+#include <tessera/widgets/globallabelex.h>
+
+#include <QFontMetrics>
+#include <QMouseEvent>
+
+LabelEx::LabelEx(QWidget* parent)
+    : QLabel(parent)
+{
+    setProperty("isLabelEx", true);
+}
+
+LabelEx::~LabelEx() = default;
+
+void LabelEx::setText(const QString& text, bool showToolTip)
+{
+    m_fullText = text;
+    const QFontMetrics metrics(font());
+    const int available = width();
+    if (metrics.horizontalAdvance(text) <= available) {
+        setToolTip(QString());
+        // Shown whole: the measured width fits, so no part may go missing
+        // without a tool tip that tells it.
+        QLabel::setText(text);
+        return;
+    }
+    if (showToolTip)
+        setToolTip(text);
+    QLabel::setText(metrics.elidedText(text, m_elideMode, available));
+}
+
+QString LabelEx::text() const
+{
+    return m_fullText;
+}
+
+void LabelEx::setElideMode(Qt::TextElideMode mode)
+{
+    m_elideMode = mode;
+}
+
+void LabelEx::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton)
+        emit signal_mouseclicked();
+    QLabel::mousePressEvent(event);
+}
+
+void LabelEx::enterEvent(QEvent* event)
+{
+    Q_UNUSED(event)
+    emit signal_mouseenter();
+}
+
+void LabelEx::leaveEvent(QEvent* event)
+{
+    Q_UNUSED(event)
+    emit signal_mouseleave();
+}

@@ -1,0 +1,81 @@
+#include <tessera/widgets/labelex.h>
+
+#include <QFontMetricsF>
+#include <QMouseEvent>
+#include <QTextDocument>
+
+namespace Tessera {
+
+LabelEx::LabelEx(QWidget* parent)
+    : QLabel(parent)
+{
+    setProperty("isLabelEx", true);
+}
+
+LabelEx::~LabelEx() = default;
+
+void LabelEx::setText(const QString& text)
+{
+    m_fullText = text;
+    setDisplayText(m_fullText);
+}
+
+QString LabelEx::text() const
+{
+    return m_fullText;
+}
+
+void LabelEx::setTextElideMode(Qt::TextElideMode mode)
+{
+    m_elideMode = mode;
+}
+
+void LabelEx::setDisplayText(const QString& text)
+{
+    const QFontMetricsF metrics(font());
+    const int available = maximumWidth();
+    const bool fits = int(metrics.horizontalAdvance(text)) <= available;
+    if (fits) {
+        setToolTip(QString());
+        // A text that fits by whole pixels is shown whole: eliding it for a
+        // fraction of a pixel would hide part of it without any tool tip.
+        QLabel::setText(text);
+        return;
+    }
+    if (Qt::mightBeRichText(text)) {
+        QTextDocument document;
+        document.setHtml(text);
+        setToolTip(document.toPlainText());
+    } else {
+        setToolTip(text);
+    }
+    QLabel::setText(metrics.elidedText(text, m_elideMode, available));
+}
+
+void LabelEx::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton)
+        emit signal_mouseclicked();
+    QLabel::mousePressEvent(event);
+}
+
+void LabelEx::enterEvent(QEvent* event)
+{
+    Q_UNUSED(event)
+    emit signal_mouseenter();
+}
+
+void LabelEx::leaveEvent(QEvent* event)
+{
+    Q_UNUSED(event)
+    emit signal_mouseleave();
+}
+
+void LabelEx::resizeEvent(QResizeEvent* event)
+{
+    // The maximum width may have changed together with the size.
+    setDisplayText(m_fullText);
+    QLabel::resizeEvent(event);
+}
+
+} // namespace Tessera

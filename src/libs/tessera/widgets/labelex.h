@@ -1,0 +1,47 @@
+#pragma once
+
+#include <tessera/tessera_global.h>
+
+#include <QLabel>
+
+namespace Tessera {
+
+// Label that keeps its full text and shows it elided to the label's maximum
+// width, so a layout may give it less room than the text needs without the
+// text spilling over. When the text does not fit, its full text (as plain
+// text, also for rich text) becomes the tool tip; when it fits there is none.
+// The label reports left clicks, entering and leaving. It carries the dynamic
+// property "isLabelEx" (true) for style sheets.
+class TESSERA_EXPORT LabelEx : public QLabel
+{
+    Q_OBJECT
+public:
+    explicit LabelEx(QWidget* parent = nullptr);
+    ~LabelEx() override;
+
+    // Hides QLabel::setText on purpose: call it on a Tessera::LabelEx.
+    void setText(const QString& text);
+    // The full text, not the elided one shown.
+    QString text() const;
+    // Applies from the next setText or resize.
+    void setTextElideMode(Qt::TextElideMode mode);
+
+signals:
+    void signal_mouseclicked();
+    void signal_mouseenter();
+    void signal_mouseleave();
+
+protected:
+    void setDisplayText(const QString& text);
+
+    void mousePressEvent(QMouseEvent* event) override;
+    void enterEvent(QEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    QString m_fullText;
+    Qt::TextElideMode m_elideMode = Qt::ElideRight;
+};
+
+} // namespace Tessera
