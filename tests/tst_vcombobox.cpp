@@ -13,6 +13,7 @@
 #include <QComboBox>
 #include <QListView>
 #include <QPainter>
+#include <QPointer>
 #include <QProxyStyle>
 #include <QResource>
 #include <QSignalSpy>
@@ -233,6 +234,7 @@ class TestVComboBox : public QObject
 private slots:
     void initTestCase();
     void cleanupTestCase();
+    void cleanup();
 
     void constructionSheet();
     void mixedDisplay();
@@ -251,6 +253,7 @@ private slots:
     void modelToolTip();
     void popupStyleGeometry_data();
     void popupStyleGeometry();
+    void popupStyleFreed();
     void popupOpensAtPopupX();
     void keys_data();
     void keys();
@@ -282,6 +285,13 @@ void TestVComboBox::cleanupTestCase()
     delete m_resource;
 }
 
+void TestVComboBox::cleanup()
+{
+    // A combo hands its popup style to deleteLater(); no event loop runs
+    // between the test functions to carry that out.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
 void TestVComboBox::constructionSheet()
 {
     VComboBox plain;
@@ -294,6 +304,7 @@ void TestVComboBox::constructionSheet()
     QCOMPARE(plain.model()->columnCount(plain.model()->index(0, 0)), 1);
 
     VComboBox styled(nullptr, true, false);
+    QVERIFY(styled.styleSheet().contains(QLatin1String("QComboBox::down-arrow")));
     QCOMPARE(styled.styleSheet(), QssLoader::load(QStringLiteral(":/brindleunits/vcombox.css")));
 }
 
@@ -646,6 +657,20 @@ void TestVComboBox::popupStyleGeometry()
     QVERIFY(base);
     QCOMPARE(style->subControlRect(QStyle::CC_ComboBox, &option, subControl, &combo),
              base->subControlRect(QStyle::CC_ComboBox, &option, subControl, &combo));
+}
+
+void TestVComboBox::popupStyleFreed()
+{
+    QPointer<QStyle> style;
+    {
+        VComboBox combo;
+        combo.setShowPopupProperty(true);
+        style = combo.style();
+        QVERIFY(style);
+    }
+    QVERIFY(style); // handed to deleteLater(), not deleted under the combo's teardown
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(style.isNull());
 }
 
 void TestVComboBox::popupOpensAtPopupX()

@@ -116,6 +116,15 @@ QRect PopupMenuStyle::subControlRect(ComplexControl control, const QStyleOptionC
     return QProxyStyle::subControlRect(control, option, subControl, widget);
 }
 
+bool PopupMenuStyle::event(QEvent* event)
+{
+    // QProxyStyle hands its events to the proxied style, so deleteLater()
+    // would delete that one and leave this style behind.
+    if (event->type() == QEvent::DeferredDelete)
+        return QObject::event(event);
+    return QProxyStyle::event(event);
+}
+
 // ---------------------------------------------------------------------------
 // VComboBox
 

@@ -31,6 +31,9 @@ public:
     QRect subControlRect(ComplexControl control, const QStyleOptionComplex* option, SubControl subControl,
                          const QWidget* widget = nullptr) const override;
 
+protected:
+    bool event(QEvent* event) override;
+
 private:
     int m_popupX = 0;
 };
