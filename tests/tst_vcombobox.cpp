@@ -17,7 +17,6 @@
 #include <QProxyStyle>
 #include <QResource>
 #include <QSignalSpy>
-#include <QStandardItemModel>
 #include <QStyleFactory>
 #include <QStyleOptionComboBox>
 #include <QWheelEvent>
@@ -150,8 +149,7 @@ private:
             }
         }
         const quint32 header = 20;
-        put32(m_data, 0); // replaced by the magic below
-        m_data.replace(0, 4, "qres");
+        m_data.append("qres", 4);
         put32(m_data, 1);
         put32(m_data, header + quint32(payloads.size() + names.size()));
         put32(m_data, header);
@@ -861,7 +859,7 @@ void TestVComboBox::delegateTextAndMarks()
     QVERIFY(TestSupport::near(TestSupport::pixel(row, QPoint(15, 10)), Qt::red));
     QVERIFY(TestSupport::near(TestSupport::pixel(row, QPoint(220 - 8 - 7, 10)), green));
     QVERIFY(hasInk(row, QRect(31, 0, 60, h), 200));
-    QVERIFY(!hasInk(row.copy(24, 0, 7, h), QRect(0, 0, 7, h), 200));
+    QVERIFY(!hasInk(row, QRect(24, 0, 7, h), 200));
     // A row that stands for differing values: the suffix follows its text.
     row = paintRow(&plain, combo.model(), 1, on);
     QCOMPARE(countNear(row, row.rect(), green, 10), 0);
@@ -873,7 +871,7 @@ void TestVComboBox::delegateTextAndMarks()
     VComboBoxBackupDelegate backup(&combo);
     row = paintRow(&backup, combo.model(), 0, on);
     QVERIFY(TestSupport::near(TestSupport::pixel(row, QPoint(8 + 7, 10)), green));
-    QVERIFY(!hasInk(row.copy(22, 0, 6, h), QRect(0, 0, 6, h), 200));
+    QVERIFY(!hasInk(row, QRect(22, 0, 6, h), 200));
     QVERIFY(hasInk(row, QRect(28, 0, 60, h), 200));
     combo.setCurrentIndex(2);
     row = paintRow(&backup, combo.model(), 2, on);

@@ -92,7 +92,8 @@ private:
     bool m_isAbnormal = false;
     QString m_placeholderText;
     QString m_customEditText;
-    bool m_isShowPopupProperty = false;
+    // Kept for hosts that set it; nothing reads it back.
+    [[maybe_unused]] bool m_isShowPopupProperty = false;
     PopupMenuStyle* m_popupStyle = nullptr;
     bool m_trackText = true;
     bool m_earlyStopWrite = false;
