@@ -11,6 +11,8 @@
 #include <tessera/vmessagebox.h>
 #include <tessera/custommessagebox.h>
 #include <tessera/watermarkwidget.h>
+#include <tessera/brindleunits/vcombobox.h>
+#include <tessera/brindleunits/vcomboboxdelegate.h>
 #include <tessera/widgets/labelex.h>
 #include <tessera/widgets/globallabelex.h>
 #include <tessera/widgets/alarmlabel.h>
