@@ -185,6 +185,7 @@ void TestCustomMessageBox::results_data()
     QTest::newRow("Apply, keep open") << QStringLiteral("Apply") << true << 2;
     QTest::newRow("close button") << QStringLiteral("close") << false << 255;
     QTest::newRow("Return") << QStringLiteral("Return") << false << 1;
+    QTest::newRow("Return, Apply has the focus") << QStringLiteral("Return on Apply") << false << 1;
     QTest::newRow("Enter") << QStringLiteral("Enter") << false << 1;
     QTest::newRow("Escape") << QStringLiteral("Escape") << false << 0;
 }
@@ -196,10 +197,17 @@ void TestCustomMessageBox::results()
     QFETCH(int, expected);
     QPointer<CustomModelMessageBox> box = new CustomModelMessageBox;
     fillThree(box, keepOpenOnApply);
+    // Without the close button the focus starts on the first push button.
+    box->setCloseBtnIsVisible(!action.endsWith(QLatin1String("on Apply")));
     ModalDriver driver([action](QWidget* modal) {
         if (action == QLatin1String("Return"))
             TestSupport::sendKey(modal, Qt::Key_Return);
-        else if (action == QLatin1String("Enter"))
+        else if (action == QLatin1String("Return on Apply")) {
+            auto* focused = qobject_cast<PushButtonEx*>(QApplication::focusWidget());
+            QVERIFY(focused);
+            QCOMPARE(focused->text(), QStringLiteral("Apply"));
+            QTest::keyClick(focused, Qt::Key_Return);
+        } else if (action == QLatin1String("Enter"))
             TestSupport::sendKey(modal, Qt::Key_Enter);
         else if (action == QLatin1String("Escape"))
             TestSupport::sendKey(modal, Qt::Key_Escape);

@@ -6,6 +6,7 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -109,7 +110,10 @@ QWidget* createMessageBoxPage()
     QObject::connect(lineTwo, &QLineEdit::textChanged, page, applyWatermark);
     applyWatermark();
 
-    auto* result = new QLabel(QStringLiteral("Result: -"), page);
+    auto* resultLabel = new QLabel(QStringLiteral("Result: -"), page);
+    // The page may be gone by the time a modal box returns (the host quits
+    // from inside the box's loop).
+    QPointer<QLabel> result = resultLabel;
     auto* grid = new QGridLayout;
     const QVector<BoxKind> kinds = boxKinds();
     int index = 0;
@@ -119,7 +123,9 @@ QWidget* createMessageBoxPage()
         // Without a parent the box brings its own sheets (icons included) and
         // centres on the primary screen.
         QObject::connect(button, &QPushButton::clicked, page, [run, result] {
-            result->setText(QStringLiteral("Result: %1").arg(run(nullptr)));
+            const int code = run(nullptr);
+            if (result)
+                result->setText(QStringLiteral("Result: %1").arg(code));
         });
         grid->addWidget(button, index / 3, index % 3);
         ++index;
@@ -131,7 +137,7 @@ QWidget* createMessageBoxPage()
     });
     grid->addWidget(nonModal, index / 3, index % 3);
     layout->addLayout(grid);
-    layout->addWidget(result);
+    layout->addWidget(resultLabel);
     layout->addStretch();
     return page;
 }

@@ -214,8 +214,14 @@ CustomModelMessageBox::CustomModelMessageBox(bool deleteOnClose, QWidget* parent
     m_applyBtn = new PushButtonEx(buttonFrame);
     m_okBtn = new PushButtonEx(buttonFrame);
     m_cancelBtn = new PushButtonEx(buttonFrame);
-    for (PushButtonEx* button : {m_applyBtn, m_okBtn, m_cancelBtn})
+    for (PushButtonEx* button : {m_applyBtn, m_okBtn, m_cancelBtn}) {
         button->setFixedSize(kButtonWidth, kButtonHeight);
+        // Return belongs to the box (it always means OK), not to the button
+        // that happens to have the focus: with the close button hidden the
+        // focus starts on Apply, which would otherwise answer 2.
+        button->setAutoDefault(false);
+        button->setDefault(false);
+    }
     m_applyBtn->setProperty("custommessageBtn", QStringLiteral("true"));
     m_okBtn->setProperty("custommessageBtn", QStringLiteral("true"));
     m_cancelBtn->setProperty("custommessageBtn", QStringLiteral("false"));
