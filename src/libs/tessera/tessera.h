@@ -5,6 +5,14 @@
 #include <tessera/basedialog.h>
 #include <tessera/nstylebutton.h>
 #include <tessera/pushbuttonex.h>
+#include <tessera/vdialog.h>
+#include <tessera/commondialog.h>
+#include <tessera/vdialogviewborder.h>
+#include <tessera/vmessagebox.h>
+#include <tessera/custommessagebox.h>
+#include <tessera/watermarkwidget.h>
+#include <tessera/brindleunits/vcombobox.h>
+#include <tessera/brindleunits/vcomboboxdelegate.h>
 #include <tessera/widgets/labelex.h>
 #include <tessera/widgets/globallabelex.h>
 #include <tessera/widgets/alarmlabel.h>
@@ -12,3 +20,6 @@
 #include <tessera/widgets/checkboxheaderview.h>
 #include <tessera/widgets/tableviewwithprogress.h>
 #include <tessera/widgets/freezetableview.h>
+#include <tessera/widgets/tablewidget.h>
+#include <tessera/modeldialog.h>
+#include <tessera/watermarkdialog.h>
