@@ -266,9 +266,8 @@ void TestProgressTable::failureFadesAndSuccessPulses()
     f.takeBlank();
     QVERIFY(!f.view.property("failedColor").value<QColor>().isValid());
     f.view.updateProgress(1, 1, 2, 0);
-    // Before the fade's first step the failed bar is green, never opaque.
-    QVERIFY(TestSupport::near(f.barAt(f.image(), 1, 5), f.expected(kRunning, 1, 5), 3) ||
-            f.view.property("failedColor").value<QColor>().isValid());
+    // The fade starts from the running green.
+    QCOMPARE(f.view.property("failedColor").value<QColor>(), kRunning);
     QTRY_COMPARE(f.view.property("failedColor").value<QColor>(), kFailed);
     // Value 0: no bar, and no finish timer for it.
     QVERIFY(!finishTimer(f.view)->isActive());
