@@ -89,6 +89,8 @@ void TestHeaderItem::layouts()
     QCOMPARE(label->text(), QStringLiteral("Device"));
     name.setHeaderLeftMargins(7);
     QCOMPARE(nameLayout->contentsMargins(), QMargins(7, 0, 0, 0));
+    name.setHeaderLeftMargins(-4);
+    QCOMPARE(nameLayout->contentsMargins(), QMargins(0, 0, 0, 0));
     name.setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     QCOMPARE(nameLayout->alignment(), Qt::AlignLeft | Qt::AlignVCenter);
     name.setNameVisible(false);

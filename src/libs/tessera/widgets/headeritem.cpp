@@ -210,7 +210,7 @@ void HeaderItem::setAlignment(Qt::Alignment alignment)
 
 void HeaderItem::setHeaderLeftMargins(int left)
 {
-    m_layout->setContentsMargins(left, 0, 0, 0);
+    m_layout->setContentsMargins(qMax(0, left), 0, 0, 0);
 }
 
 void HeaderItem::setSortable(bool sortable)
