@@ -15,3 +15,24 @@ if(TESSERA_SANITIZE)
     add_link_options(-fsanitize=${TESSERA_SANITIZE})
   endif()
 endif()
+
+# One of the suite's small shared libraries under src/libs/<name>: exported
+# with <NAME>_EXPORT, included as <name/header.h>, installed beside tessera.
+function(tessera_suite_layer name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;HEADERS;LINKS" ${ARGN})
+  add_library(${name} SHARED ${ARG_SOURCES} ${ARG_HEADERS})
+  add_library(tessera::${name} ALIAS ${name})
+  tessera_target_defaults(${name})
+  string(TOUPPER ${name} upper)
+  target_compile_definitions(${name} PRIVATE ${upper}_LIBRARY)
+  target_include_directories(${name} PUBLIC
+    $<BUILD_INTERFACE:${CMAKE_CURRENT_SOURCE_DIR}/..>
+    $<INSTALL_INTERFACE:${CMAKE_INSTALL_INCLUDEDIR}>)
+  target_link_libraries(${name} PUBLIC ${ARG_LINKS})
+  set_target_properties(${name} PROPERTIES EXPORT_NAME ${name} VERSION ${PROJECT_VERSION} SOVERSION ${PROJECT_VERSION_MAJOR})
+  install(TARGETS ${name} EXPORT tesseraTargets
+    RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR}
+    LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}
+    ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR})
+  install(FILES ${ARG_HEADERS} DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/${name})
+endfunction()

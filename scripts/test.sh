@@ -2,6 +2,7 @@
 # Installs what is missing, builds, runs every test through CTest, then checks
 # that a fresh project builds and runs against the installed library.
 #   BUILD_DIR      build folder (default: build)
+#   JOBS           parallel build and test jobs (default: all cores)
 #   TESSERA_SANITIZE  e.g. address,undefined for a sanitizer build
 #   SKIP_CONSUMER  set to 1 to skip the installed-package check
 set -euo pipefail
@@ -11,11 +12,16 @@ ROOT=$(pwd)
 scripts/deps.sh
 
 BUILD_DIR=${BUILD_DIR:-build}
+# The install prefix and the consumer's search path must be absolute.
+case "$BUILD_DIR" in
+  /*) ;;
+  *) BUILD_DIR="$ROOT/$BUILD_DIR" ;;
+esac
 JOBS=${JOBS:-$(nproc)}
 cmake -S . -B "$BUILD_DIR" -DCMAKE_BUILD_TYPE=${BUILD_TYPE:-RelWithDebInfo} \
   -DTESSERA_BUILD_TESTS=ON -DTESSERA_BUILD_EXAMPLES=ON -DTESSERA_BUILD_BENCHMARKS=ON \
   -DTESSERA_SANITIZE="${TESSERA_SANITIZE:-}" \
-  -DCMAKE_INSTALL_PREFIX="$ROOT/$BUILD_DIR/stage"
+  -DCMAKE_INSTALL_PREFIX="$BUILD_DIR/stage"
 cmake --build "$BUILD_DIR" -j "$JOBS"
 
 export QT_QPA_PLATFORM=offscreen
@@ -23,8 +29,19 @@ ctest --test-dir "$BUILD_DIR" --output-on-failure -j "$JOBS" --timeout 300
 
 if [ "${SKIP_CONSUMER:-0}" != "1" ]; then
   rm -rf "$BUILD_DIR/stage" "$BUILD_DIR/consumer"
-  cmake --install "$BUILD_DIR" --prefix "$ROOT/$BUILD_DIR/stage" >/dev/null
-  cmake -S tests/consumer -B "$BUILD_DIR/consumer" -DCMAKE_PREFIX_PATH="$ROOT/$BUILD_DIR/stage"
+  cmake --install "$BUILD_DIR" --prefix "$BUILD_DIR/stage" >/dev/null
+  # The public headers are installed under their include paths; the internal ones are not.
+  for header in tessera/tessera.h zrwidgets/qssloader.h applicationtheme/uapplicationtheme.h \
+                vqspdlog/spdlogapplication.h; do
+    [ -f "$BUILD_DIR/stage/include/$header" ] || { echo "not installed: $header" >&2; exit 1; }
+  done
+  if [ -e "$BUILD_DIR/stage/include/tessera/private" ]; then
+    echo "internal headers were installed" >&2
+    exit 1
+  fi
+  # Only the installed tree may satisfy find_package(tessera).
+  cmake -S tests/consumer -B "$BUILD_DIR/consumer" -DCMAKE_PREFIX_PATH="$BUILD_DIR/stage" \
+    -DCMAKE_FIND_USE_PACKAGE_REGISTRY=OFF
   cmake --build "$BUILD_DIR/consumer" -j "$JOBS"
   "$BUILD_DIR/consumer/consumer"
 fi

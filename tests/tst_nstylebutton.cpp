@@ -4,6 +4,7 @@
 #include <tessera/nstylebutton.h>
 
 #include <QMouseEvent>
+#include <QPointer>
 #include <QStyle>
 #include <QTemporaryDir>
 
@@ -82,6 +83,8 @@ private slots:
     void iconPlacement();
     void iconFollowsFlags();
     void sizeHint();
+    void deletedByItsClick_data();
+    void deletedByItsClick();
 };
 
 void TestNStyleButton::presets_data()
@@ -336,6 +339,32 @@ void TestNStyleButton::sizeHint()
 
     button.setPadding(0);
     QCOMPARE(button.sizeHint().width(), 12 + text.width() + 2 * frame);
+}
+
+void TestNStyleButton::deletedByItsClick_data()
+{
+    QTest::addColumn<bool>("onPress");
+    QTest::newRow("pressed") << true;
+    QTest::newRow("clicked") << false;
+}
+
+void TestNStyleButton::deletedByItsClick()
+{
+    // A host may drop the button from its own signal, as it may a QPushButton.
+    QFETCH(bool, onPress);
+    QWidget host;
+    QPointer<Probe> button = new Probe(QStringLiteral("Close"), &host);
+    button->resize(80, 30);
+    Probe* raw = button.data();
+    const auto drop = [raw] { delete raw; };
+    if (onPress)
+        QObject::connect(raw, &QAbstractButton::pressed, drop);
+    else
+        QObject::connect(raw, &QAbstractButton::clicked, drop);
+    QTest::mousePress(raw, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+    if (button)
+        QTest::mouseRelease(raw, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+    QVERIFY(button.isNull());
 }
 
 TESSERA_TEST_MAIN(TestNStyleButton)

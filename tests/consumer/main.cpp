@@ -22,7 +22,10 @@ int main(int argc, char** argv)
     PushButtonEx pushButton;
     pushButton.setText(QStringLiteral("Cancel"));
     BaseDialog dialog;
-    if (pushButton.text() != QLatin1String("Cancel") || !UApplicationTheme::instance()->color(12).isValid()) {
+    // The three suite layers link through the package as well.
+    if (pushButton.text() != QLatin1String("Cancel") || !UApplicationTheme::instance()->color(12).isValid()
+        || QssLoader::load(QStringLiteral(":/style/hintwidget.css")).isEmpty()
+        || !VQ::SpdlogApplication::instance().logger()) {
         std::fprintf(stderr, "unexpected state\n");
         return 1;
     }

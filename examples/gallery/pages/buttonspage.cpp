@@ -7,7 +7,6 @@
 #include <QEvent>
 #include <QGridLayout>
 #include <QLabel>
-#include <QLabel>
 #include <QMouseEvent>
 #include <QVBoxLayout>
 
@@ -80,7 +79,7 @@ QWidget* createButtonsPage()
     grid->addWidget(elided, row, 2);
 
     ++row;
-    grid->addWidget(new QLabel(QStringLiteral("SynButton")), row, 0);
+    grid->addWidget(new QLabel(QStringLiteral("SynButton\noff, on, mixed, disabled")), row, 0);
     const Qt::CheckState checks[] = {Qt::Unchecked, Qt::Checked, Qt::PartiallyChecked};
     for (int i = 0; i < 3; ++i) {
         auto* syn = new SynButton(page);

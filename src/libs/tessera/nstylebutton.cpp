@@ -3,6 +3,7 @@
 #include <QFontMetrics>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QStyle>
 
 namespace {
@@ -238,14 +239,22 @@ QSize NStyleButton::sizeHint() const
 
 void NStyleButton::mousePressEvent(QMouseEvent* event)
 {
+    // The base handler emits pressed(), whose receiver may delete the button.
+    const QPointer<NStyleButton> alive(this);
     QPushButton::mousePressEvent(event);
+    if (!alive)
+        return;
     m_pressed = true;
     update();
 }
 
 void NStyleButton::mouseReleaseEvent(QMouseEvent* event)
 {
+    // Likewise released() and clicked().
+    const QPointer<NStyleButton> alive(this);
     QPushButton::mouseReleaseEvent(event);
+    if (!alive)
+        return;
     m_pressed = false;
     update();
 }

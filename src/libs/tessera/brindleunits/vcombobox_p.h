@@ -1,0 +1,59 @@
+#pragma once
+
+// Internal parts of VComboBox; not installed.
+
+#include <QFont>
+#include <QProxyStyle>
+#include <QStandardItemModel>
+
+// Item model of VComboBox: one column, and tool tips only for rows whose
+// text does not fit the popup row.
+class VComboBoxModel : public QStandardItemModel
+{
+public:
+    explicit VComboBoxModel(QObject* parent = nullptr);
+
+    int columnCount(const QModelIndex& parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+};
+
+// Places the popup list of a combo box at a chosen left edge; every other
+// answer comes from the proxied style unchanged.
+class PopupMenuStyle : public QProxyStyle
+{
+    Q_OBJECT
+public:
+    // Null proxies the application style.
+    explicit PopupMenuStyle(QStyle* baseStyle = nullptr);
+
+    void setPopupX(int x);
+
+    QRect subControlRect(ComplexControl control, const QStyleOptionComplex* option, SubControl subControl,
+                         const QWidget* widget = nullptr) const override;
+
+protected:
+    bool event(QEvent* event) override;
+
+private:
+    int m_popupX = 0;
+};
+
+namespace VComboInternal {
+
+// The dark look's item font: the delegates that draw in a fixed font use it.
+inline QFont itemFont(int pixelSize)
+{
+    QFont font(QStringLiteral("Lexend Deca,Microsoft YaHei"));
+    font.setPixelSize(pixelSize);
+    return font;
+}
+
+// Roles read by the delegates.
+enum Role {
+    RowDisabledRole = 255,
+    LatencyNameRole = Qt::UserRole + 1,
+    LatencyValueRole = Qt::UserRole + 2,
+    MixedRowRole = Qt::UserRole + 1000,
+};
+
+} // namespace VComboInternal

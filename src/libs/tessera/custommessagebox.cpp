@@ -1,0 +1,426 @@
+#include <tessera/custommessagebox.h>
+
+#include <tessera/pushbuttonex.h>
+
+#include <QFrame>
+#include <QGridLayout>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QScreen>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int kTextWrapWidth = 360;  // a text wider than this wraps at this width
+constexpr int kShortExtraWidth = 180; // box width beside a one-line text
+constexpr int kMinShortWidth = 360;
+constexpr int kLongWidth = 540;
+constexpr int kIconSize = 40;
+constexpr int kButtonWidth = 74;
+constexpr int kButtonHeight = 32;
+
+int linesFor(int width)
+{
+    return (width + kTextWrapWidth - 1) / kTextWrapWidth;
+}
+
+// Centres `dialog` over `parent` wherever that parent is, or over the primary
+// screen, and keeps it inside the available area of that screen. A parent
+// smaller than the dialog or on a screen left of or above the primary one
+// still gets the dialog centred over it.
+void centreDialog(QWidget* dialog, const QWidget* parent)
+{
+    QScreen* screen = nullptr;
+    QPoint target;
+    if (parent) {
+        const QPoint origin = parent->mapToGlobal(QPoint(0, 0));
+        target = origin
+            + QPoint((parent->width() - dialog->width()) / 2, (parent->height() - dialog->height()) / 2);
+        screen = QGuiApplication::screenAt(origin + QPoint(parent->width() / 2, parent->height() / 2));
+        if (!screen)
+            screen = parent->screen();
+    } else {
+        screen = QGuiApplication::primaryScreen();
+        if (screen) {
+            const QRect geometry = screen->geometry();
+            target = geometry.topLeft()
+                + QPoint((geometry.width() - dialog->width()) / 2, (geometry.height() - dialog->height()) / 2);
+        }
+    }
+    if (screen) {
+        const QRect area = screen->availableGeometry();
+        // Right and bottom first, so a dialog larger than the screen keeps
+        // its title on screen.
+        target.setX(qMin(target.x(), area.x() + area.width() - dialog->width()));
+        target.setY(qMin(target.y(), area.y() + area.height() - dialog->height()));
+        target.setX(qMax(target.x(), area.x()));
+        target.setY(qMax(target.y(), area.y()));
+    }
+    dialog->move(target);
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------
+// CustomMessageBox
+
+CustomMessageBox::CustomMessageBox(const QString&, QWidget* parent)
+    : BaseDialog(parent, true)
+{
+    m_parent = parent;
+    moveWindow(parent);
+}
+
+CustomMessageBox::~CustomMessageBox() = default;
+
+int CustomMessageBox::exec()
+{
+    return QDialog::exec();
+}
+
+void CustomMessageBox::on_handleOkClicked()
+{
+    m_result = 1;
+    done(1);
+}
+
+void CustomMessageBox::on_handleCancelClicked()
+{
+    m_result = 0;
+    done(0);
+}
+
+void CustomMessageBox::on_handleApplyClicked()
+{
+    m_result = 2;
+    done(2);
+    if (!m_keepOpenOnApply)
+        close();
+}
+
+void CustomMessageBox::slot_onCloseBtnClicked()
+{
+    m_result = 255;
+    done(255);
+    close();
+}
+
+void CustomMessageBox::moveWindow(const QWidget* parent)
+{
+    centreDialog(this, parent);
+}
+
+void CustomMessageBox::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton)
+        m_dragging = true;
+    m_dragOffset = event->globalPos() - pos();
+    QWidget::mousePressEvent(event);
+}
+
+void CustomMessageBox::mouseMoveEvent(QMouseEvent* event)
+{
+    if (m_dragging)
+        move(event->globalPos() - m_dragOffset);
+    QWidget::mouseMoveEvent(event);
+}
+
+void CustomMessageBox::mouseReleaseEvent(QMouseEvent* event)
+{
+    m_dragging = false;
+    QWidget::mouseReleaseEvent(event);
+}
+
+void CustomMessageBox::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
+        accept();
+    QDialog::keyPressEvent(event);
+}
+
+// ---------------------------------------------------------------------------
+// CustomModelMessageBox
+
+CustomModelMessageBox::CustomModelMessageBox(bool deleteOnClose, QWidget* parent)
+    : BaseDialog(parent, true)
+{
+    if (deleteOnClose)
+        setAttribute(Qt::WA_DeleteOnClose);
+    m_parent = parent;
+
+    // Title row.
+    auto* titleFrame = new QFrame(this);
+    titleFrame->setFrameShape(QFrame::NoFrame);
+    titleFrame->setFixedHeight(40);
+    m_titleLabel = new QLabel(titleFrame);
+    m_titleLabel->setProperty("NormalTitleLabel", true);
+    m_closeBtn = new QToolButton(titleFrame);
+    m_closeBtn->setObjectName(QStringLiteral("ColseToolBtnWin"));
+    m_closeBtn->setFixedSize(20, 20);
+    connect(m_closeBtn, &QToolButton::clicked, this, &CustomModelMessageBox::slot_onCloseBtnClicked);
+    auto* titleLayout = new QGridLayout(titleFrame);
+    titleLayout->setContentsMargins(24, 0, 24, 0);
+    titleLayout->addWidget(m_titleLabel, 0, 0, Qt::AlignLeft | Qt::AlignVCenter);
+    titleLayout->addWidget(m_closeBtn, 0, 1, Qt::AlignRight | Qt::AlignVCenter);
+
+    // Content: the icon column beside the text column (text, a spare frame
+    // that stays hidden, the note). The margins make the fitted sizes of
+    // setLinefeedInformation come out exactly: 180 px of box width beside
+    // the text are the 2 x 10 px frame margin, 24 px, the 40-px icon, 16 px
+    // and 80 px; the 18 px of height beyond the text are split above and
+    // below it.
+    auto* contentFrame = new QFrame(this);
+    contentFrame->setFrameShape(QFrame::NoFrame);
+    m_iconLabel = new QLabel(contentFrame);
+    m_iconLabel->setFixedSize(kIconSize, kIconSize);
+    m_iconLabel->setAlignment(Qt::AlignCenter);
+    m_textLabel = new QLabel(contentFrame);
+    m_textLabel->setWordWrap(true);
+    m_textLabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    m_textLabel->setProperty("NormalTipLabel", true);
+    m_spareFrame = new QFrame(contentFrame);
+    m_spareFrame->hide();
+    m_noteLabel = new QLabel(contentFrame);
+    m_noteLabel->setWordWrap(true);
+    m_noteLabel->setObjectName(QStringLiteral("NoteLabel"));
+    m_noteLabel->hide();
+
+    auto* iconColumn = new QVBoxLayout;
+    iconColumn->setContentsMargins(0, 0, 0, 0);
+    iconColumn->setSpacing(0);
+    iconColumn->addWidget(m_iconLabel);
+    iconColumn->addStretch();
+    auto* textColumn = new QVBoxLayout;
+    textColumn->setContentsMargins(0, 0, 0, 0);
+    textColumn->setSpacing(m_layoutSpacing);
+    textColumn->addWidget(m_textLabel, 0, Qt::AlignVCenter);
+    textColumn->addWidget(m_spareFrame);
+    textColumn->addWidget(m_noteLabel);
+    textColumn->addStretch();
+    auto* contentLayout = new QHBoxLayout(contentFrame);
+    contentLayout->setContentsMargins(24, 9, 80, 9);
+    contentLayout->setSpacing(m_layoutSpacing);
+    contentLayout->addLayout(iconColumn);
+    contentLayout->addLayout(textColumn, 1);
+
+    // Button row.
+    auto* buttonFrame = new QFrame(this);
+    buttonFrame->setFrameShape(QFrame::NoFrame);
+    buttonFrame->setFixedHeight(48);
+    m_applyBtn = new PushButtonEx(buttonFrame);
+    m_okBtn = new PushButtonEx(buttonFrame);
+    m_cancelBtn = new PushButtonEx(buttonFrame);
+    for (PushButtonEx* button : {m_applyBtn, m_okBtn, m_cancelBtn}) {
+        button->setFixedSize(kButtonWidth, kButtonHeight);
+        // Return belongs to the box (it always means OK), not to the button
+        // that happens to have the focus: with the close button hidden the
+        // focus starts on Apply, which would otherwise answer 2.
+        button->setAutoDefault(false);
+        button->setDefault(false);
+    }
+    m_applyBtn->setProperty("custommessageBtn", QStringLiteral("true"));
+    m_okBtn->setProperty("custommessageBtn", QStringLiteral("true"));
+    m_cancelBtn->setProperty("custommessageBtn", QStringLiteral("false"));
+    connect(m_applyBtn, &QPushButton::clicked, this, &CustomModelMessageBox::on_handleApplyClicked);
+    connect(m_okBtn, &QPushButton::clicked, this, &CustomModelMessageBox::on_handleOkClicked);
+    connect(m_cancelBtn, &QPushButton::clicked, this, &CustomModelMessageBox::on_handleCancelClicked);
+    auto* buttonLayout = new QHBoxLayout(buttonFrame);
+    buttonLayout->setSpacing(16);
+    buttonLayout->setContentsMargins(23, 0, 16, 0);
+    buttonLayout->addStretch();
+    buttonLayout->addWidget(m_okBtn);
+    buttonLayout->addWidget(m_applyBtn);
+    buttonLayout->addWidget(m_cancelBtn);
+
+    auto* topLine = new QLabel(this);
+    topLine->setFixedHeight(1);
+    topLine->setObjectName(QStringLiteral("Dialog_Line"));
+    auto* bottomLine = new QLabel(this);
+    bottomLine->setFixedHeight(1);
+    bottomLine->setObjectName(QStringLiteral("Dialog_Line"));
+
+    auto* mainLayout = new QVBoxLayout;
+    mainLayout->setSpacing(0);
+    mainLayout->setContentsMargins(0, 0, 0, 0);
+    mainLayout->addWidget(titleFrame);
+    mainLayout->addWidget(topLine);
+    mainLayout->addWidget(contentFrame);
+    mainLayout->addWidget(bottomLine);
+    mainLayout->addWidget(buttonFrame);
+    setMainLayout(mainLayout);
+
+    // Size first: centring needs the size the box will have.
+    setFixedSize(480, 216);
+    moveWindow(parent);
+}
+
+CustomModelMessageBox::~CustomModelMessageBox() = default;
+
+void CustomModelMessageBox::fill(const QString& title, const QString& text, const QPixmap& icon,
+                                 bool keepOpenOnApply, bool hideOk, bool hideCancel, bool hideApply,
+                                 const QString& applyText, const QString& okText, const QString& cancelText)
+{
+    m_titleLabel->setText(title);
+    m_textLabel->setText(text);
+    m_iconLabel->setPixmap(icon);
+    m_okBtn->setText(okText);
+    m_cancelBtn->setText(cancelText);
+    m_applyBtn->setText(applyText);
+    m_okBtn->setVisible(!hideOk);
+    m_cancelBtn->setVisible(!hideCancel);
+    m_applyBtn->setVisible(!hideApply);
+    m_keepOpenOnApply = keepOpenOnApply;
+}
+
+void CustomModelMessageBox::setBoxInformation(QString title, QString text, const QPixmap& icon,
+                                              bool keepOpenOnApply, bool hideOk, bool hideCancel, bool hideApply,
+                                              QString applyText, QString okText, QString cancelText)
+{
+    fill(title, text, icon, keepOpenOnApply, hideOk, hideCancel, hideApply, applyText, okText, cancelText);
+    moveWindow(m_parent);
+}
+
+void CustomModelMessageBox::setLinefeedInformation(const QString& title, const QString& text, const QPixmap& icon,
+                                                   bool keepOpenOnApply, bool hideOk, bool hideCancel,
+                                                   bool hideApply, const QString& applyText,
+                                                   const QString& okText, const QString& cancelText)
+{
+    fill(title, text, icon, keepOpenOnApply, hideOk, hideCancel, hideApply, applyText, okText, cancelText);
+
+    // Measure in the font the style sheets give the label.
+    m_textLabel->ensurePolished();
+    const QFontMetrics metrics = m_textLabel->fontMetrics();
+    int w = metrics.horizontalAdvance(text);
+    const int h = metrics.height();
+    const int lineFeeds = int(text.count(QLatin1Char('\n')));
+    const bool noteShown = !m_noteLabel->isHidden();
+
+    int textHeight = 0;
+    int dialogWidth = 0;
+    if (w <= kTextWrapWidth) {
+        // Every line of a short text gets its height, not only the first.
+        textHeight = qMax((1 + lineFeeds) * h + 20, m_iconLabel->height());
+        if (noteShown && m_noteLabel->width() > w)
+            w = m_noteLabel->width();
+        m_textLabel->setFixedSize(w, textHeight);
+        dialogWidth = qMax(w + kShortExtraWidth, kMinShortWidth);
+    } else {
+        const int lines = linesFor(w) + lineFeeds;
+        textHeight = qMax(lines * h + 20, m_iconLabel->height());
+        m_textLabel->setFixedSize(kTextWrapWidth, textHeight);
+        dialogWidth = kLongWidth;
+    }
+
+    int dialogHeight = m_layoutSpacing + 2 * (m_layoutSpacing + m_margin) + m_titleSpace + m_buttonSpace + textHeight;
+    if (noteShown)
+        dialogHeight += m_noteLabel->height() + 44;
+    setFixedSize(dialogWidth, dialogHeight);
+    moveWindow(m_parent);
+}
+
+void CustomModelMessageBox::setNoteText(QString text)
+{
+    m_noteLabel->ensurePolished();
+    const QFontMetrics metrics = m_noteLabel->fontMetrics();
+    const int w = metrics.horizontalAdvance(text);
+    const int h = metrics.height();
+    if (w <= kTextWrapWidth)
+        m_noteLabel->setFixedSize(w, h + 10);
+    else
+        m_noteLabel->setFixedSize(kTextWrapWidth, linesFor(w) * h + 10);
+    m_noteLabel->show();
+    m_noteLabel->setText(text);
+}
+
+void CustomModelMessageBox::setOkBtnSize(int w, int h)
+{
+    m_okBtn->setFixedSize(qMax(0, w), qMax(0, h));
+    // Fit the text again to the new width.
+    m_okBtn->setText(m_okBtn->text());
+}
+
+void CustomModelMessageBox::setCancleBtnSize(int w, int h)
+{
+    m_cancelBtn->setFixedSize(qMax(0, w), qMax(0, h));
+    m_cancelBtn->setText(m_cancelBtn->text());
+}
+
+void CustomModelMessageBox::setAppltBtnSize(int w, int h)
+{
+    m_applyBtn->setFixedSize(qMax(0, w), qMax(0, h));
+    m_applyBtn->setText(m_applyBtn->text());
+}
+
+void CustomModelMessageBox::setCloseBtnIsVisible(bool visible)
+{
+    m_closeBtn->setVisible(visible);
+}
+
+int CustomModelMessageBox::exec()
+{
+    return QDialog::exec();
+}
+
+void CustomModelMessageBox::on_handleOkClicked()
+{
+    m_result = 1;
+    done(1);
+}
+
+void CustomModelMessageBox::on_handleCancelClicked()
+{
+    m_result = 0;
+    done(0);
+}
+
+void CustomModelMessageBox::on_handleApplyClicked()
+{
+    m_result = 2;
+    done(2);
+    if (!m_keepOpenOnApply)
+        close();
+}
+
+void CustomModelMessageBox::slot_onCloseBtnClicked()
+{
+    m_result = 255;
+    done(255);
+    close();
+}
+
+void CustomModelMessageBox::moveWindow(const QWidget* parent)
+{
+    centreDialog(this, parent);
+}
+
+void CustomModelMessageBox::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton)
+        m_dragging = true;
+    m_dragOffset = event->globalPos() - pos();
+    QWidget::mousePressEvent(event);
+}
+
+void CustomModelMessageBox::mouseMoveEvent(QMouseEvent* event)
+{
+    if (m_dragging)
+        move(event->globalPos() - m_dragOffset);
+    QWidget::mouseMoveEvent(event);
+}
+
+void CustomModelMessageBox::mouseReleaseEvent(QMouseEvent* event)
+{
+    m_dragging = false;
+    QWidget::mouseReleaseEvent(event);
+}
+
+void CustomModelMessageBox::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
+        accept();
+    QDialog::keyPressEvent(event);
+}
