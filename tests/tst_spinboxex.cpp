@@ -559,6 +559,11 @@ void TestSpinBoxEx::mixedSuspendsQueue()
     f.box->lineEdit()->selectAll();
     f.box->lineEdit()->insert(QStringLiteral("12a"));
     QVERIFY(f.box->isAcceptCustomText());
+    // A value change in Mixed mode: ignored by the integer boxes; the double
+    // boxes go back to the custom maximum at once.
+    using QBase = std::conditional_t<isDoubleBox<Box>(), QDoubleSpinBox, QSpinBox>;
+    static_cast<QBase*>(f.box)->setValue(5);
+    QCOMPARE(double(f.box->value()), isDoubleBox<Box>() ? 80.0 : 5.0);
     QCOMPARE(f.sent(), QList<double>{});
 
     f.box->setAcceptLineText(false);
