@@ -13,6 +13,11 @@ class QLayout;
 class QToolButton;
 class WatermarkWidget;
 
+namespace TesseraPrivate {
+template <class Dialog>
+struct TitledFrame;
+}
+
 // Titled dialog that carries the application-wide watermark: the same parts
 // and operations as VDialog (46-px title bar with close button, content
 // frame, OK and Cancel), but it paints its own background and soft outline
@@ -94,6 +99,10 @@ protected:
     bool m_showWatermark = true;
 
 private:
+    // The frame's construction, setters and drag live in the shared titled
+    // frame, which works on the members above.
+    friend struct TesseraPrivate::TitledFrame<WatermarkDialog>;
+
     void initTitle();
     void bind();
     void updateLanuage();
