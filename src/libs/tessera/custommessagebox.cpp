@@ -2,14 +2,14 @@
 
 #include <tessera/pushbuttonex.h>
 
+#include "dialogplacement_p.h"
+
 #include <QFrame>
 #include <QGridLayout>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
-#include <QScreen>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -26,41 +26,6 @@ constexpr int kButtonHeight = 32;
 int linesFor(int width)
 {
     return (width + kTextWrapWidth - 1) / kTextWrapWidth;
-}
-
-// Centres `dialog` over `parent` wherever that parent is, or over the primary
-// screen, and keeps it inside the available area of that screen. A parent
-// smaller than the dialog or on a screen left of or above the primary one
-// still gets the dialog centred over it.
-void centreDialog(QWidget* dialog, const QWidget* parent)
-{
-    QScreen* screen = nullptr;
-    QPoint target;
-    if (parent) {
-        const QPoint origin = parent->mapToGlobal(QPoint(0, 0));
-        target = origin
-            + QPoint((parent->width() - dialog->width()) / 2, (parent->height() - dialog->height()) / 2);
-        screen = QGuiApplication::screenAt(origin + QPoint(parent->width() / 2, parent->height() / 2));
-        if (!screen)
-            screen = parent->screen();
-    } else {
-        screen = QGuiApplication::primaryScreen();
-        if (screen) {
-            const QRect geometry = screen->geometry();
-            target = geometry.topLeft()
-                + QPoint((geometry.width() - dialog->width()) / 2, (geometry.height() - dialog->height()) / 2);
-        }
-    }
-    if (screen) {
-        const QRect area = screen->availableGeometry();
-        // Right and bottom first, so a dialog larger than the screen keeps
-        // its title on screen.
-        target.setX(qMin(target.x(), area.x() + area.width() - dialog->width()));
-        target.setY(qMin(target.y(), area.y() + area.height() - dialog->height()));
-        target.setX(qMax(target.x(), area.x()));
-        target.setY(qMax(target.y(), area.y()));
-    }
-    dialog->move(target);
 }
 
 } // namespace
@@ -111,7 +76,7 @@ void CustomMessageBox::slot_onCloseBtnClicked()
 
 void CustomMessageBox::moveWindow(const QWidget* parent)
 {
-    centreDialog(this, parent);
+    TesseraPrivate::centreOverParent(this, parent);
 }
 
 void CustomMessageBox::mousePressEvent(QMouseEvent* event)
@@ -394,7 +359,7 @@ void CustomModelMessageBox::slot_onCloseBtnClicked()
 
 void CustomModelMessageBox::moveWindow(const QWidget* parent)
 {
-    centreDialog(this, parent);
+    TesseraPrivate::centreOverParent(this, parent);
 }
 
 void CustomModelMessageBox::mousePressEvent(QMouseEvent* event)
