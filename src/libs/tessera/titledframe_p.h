@@ -37,7 +37,6 @@ struct TitledFrameLook
     const char* lineSheet;
 };
 
-template <class Dialog>
 struct TitledFrame
 {
     static constexpr int kButtonBoxHeight = 48;
@@ -50,6 +49,7 @@ struct TitledFrame
 
     // The title bar: title and hidden extension text on the left, the close
     // button on the right, both vertically centred.
+    template <class Dialog>
     static void buildTitleBar(Dialog* d, const TitledFrameLook& look)
     {
         d->m_titleWidget = new QWidget(d);
@@ -83,6 +83,7 @@ struct TitledFrame
     // with OK (primary, default) and Cancel (secondary), the two lines; then
     // all of it stacked into a layout that the dialog installs where it
     // wants, with margins of its choosing.
+    template <class Dialog>
     static QVBoxLayout* buildBody(Dialog* d, const TitledFrameLook& look, int buttonSpacing, bool withButtons)
     {
         d->m_contentFrame = new QFrame(d);
@@ -125,6 +126,7 @@ struct TitledFrame
 
     // The standard texts, already translated in the dialog's own context;
     // a button that a caller gave its own text keeps it.
+    template <class Dialog>
     static void retranslate(Dialog* d, const QString& close, const QString& ok, const QString& cancel)
     {
         d->m_closeBtn->setToolTip(close);
@@ -136,59 +138,79 @@ struct TitledFrame
 
     // The caller gives the size of the visible frame; the dialog adds its
     // margin on both sides. A negative frame size counts as empty.
+    template <class Dialog>
     static void setFixedSize(Dialog* d, int margin, int w, int h)
     {
         d->QWidget::setFixedSize(qMax(0, w) + 2 * margin, qMax(0, h) + 2 * margin);
     }
+    template <class Dialog>
     static void setFixedWidth(Dialog* d, int margin, int w) { d->QWidget::setFixedWidth(qMax(0, w) + 2 * margin); }
+    template <class Dialog>
     static void setFixedHeight(Dialog* d, int margin, int h) { d->QWidget::setFixedHeight(qMax(0, h) + 2 * margin); }
 
+    template <class Dialog>
     static void setWindowTitle(Dialog* d, const QString& title) { d->m_titleLabel->setText(title); }
+    template <class Dialog>
     static void setExtensionText(Dialog* d, const QString& text)
     {
         d->m_extensionLabel->setText(text);
         d->m_extensionLabel->setVisible(!text.isEmpty());
     }
+    template <class Dialog>
     static void setLayout(Dialog* d, QLayout* layout) { d->m_contentFrame->setLayout(layout); }
 
+    template <class Dialog>
     static void setOKBtnTitle(Dialog* d, const QString& text)
     {
         d->m_customOkText = true;
         d->m_okBtn->setText(text);
     }
+    template <class Dialog>
     static void setCancelTitle(Dialog* d, const QString& text)
     {
         d->m_customCancelText = true;
         d->m_cancelBtn->setText(text);
     }
+    template <class Dialog>
     static void setOKEnabled(Dialog* d, bool enabled) { d->m_okBtn->setEnabled(enabled); }
+    template <class Dialog>
     static void setCancelEnabled(Dialog* d, bool enabled) { d->m_cancelBtn->setEnabled(enabled); }
+    template <class Dialog>
     static void setOKBtnVisible(Dialog* d, bool visible) { d->m_okBtn->setVisible(visible); }
+    template <class Dialog>
     static void setCancelVisible(Dialog* d, bool visible) { d->m_cancelBtn->setVisible(visible); }
+    template <class Dialog>
     static void setCloseEnabled(Dialog* d) { d->m_closeBtn->setEnabled(false); }
 
+    template <class Dialog>
     static void setTitleVisible(Dialog* d, bool visible)
     {
         d->m_titleWidget->setVisible(visible);
         d->m_titleLine->setVisible(visible);
     }
+    template <class Dialog>
     static void setTitleLineVisible(Dialog* d, bool visible) { d->m_titleLine->setVisible(visible); }
+    template <class Dialog>
     static void setButtonBoxVisible(Dialog* d, bool visible)
     {
         d->m_buttonBox->setVisible(visible);
         d->m_bottomLine->setVisible(visible);
     }
+    template <class Dialog>
     static void setButtomLineVisible(Dialog* d, bool visible) { d->m_bottomLine->setVisible(visible); }
 
+    template <class Dialog>
     static void resetOKButtonStyle(Dialog* d)
     {
         d->m_okBtn->setBackgroundColor(secondaryButton(), NStyleButton::Status_Normal);
     }
+    template <class Dialog>
     static void resetCanceButtonStyle(Dialog* d) { d->m_cancelBtn->setClassicStyle(NStyleButton::Style_Primary); }
 
     // Dragging by the title strip. The strip is the title bar's own rectangle
     // taken at the dialog's origin, so it reaches into the top margin and
     // stops short of the title bar's lower edge by that margin.
+    template <class Dialog>
     static void pressTitle(Dialog* d, QMouseEvent* event, const TitledFrameLook& look)
     {
         const QRect strip(0, 0, d->m_titleWidget->width(), look.titleHeight);
@@ -197,11 +219,13 @@ struct TitledFrame
             d->m_dragOffset = event->globalPos() - d->pos();
         }
     }
+    template <class Dialog>
     static void dragTitle(Dialog* d, QMouseEvent* event)
     {
         if (d->m_dragging)
             d->move(event->globalPos() - d->m_dragOffset);
     }
+    template <class Dialog>
     static void releaseTitle(Dialog* d)
     {
         d->m_dragging = false;
@@ -212,9 +236,9 @@ struct TitledFrame
     }
 
 private:
-    static QLabel* makeLine(Dialog* d, const TitledFrameLook& look)
+    static QLabel* makeLine(QWidget* owner, const TitledFrameLook& look)
     {
-        auto* line = new QLabel(d);
+        auto* line = new QLabel(owner);
         line->setFixedHeight(1);
         if (look.lineSheet)
             line->setStyleSheet(QString::fromLatin1(look.lineSheet));

@@ -11,7 +11,7 @@
 
 namespace {
 
-using Frame = TesseraPrivate::TitledFrame<VDialog>;
+using Frame = TesseraPrivate::TitledFrame;
 
 const TesseraPrivate::TitledFrameLook kLook{
     40, // title bar

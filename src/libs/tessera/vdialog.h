@@ -13,7 +13,6 @@ class QLayout;
 class QToolButton;
 
 namespace TesseraPrivate {
-template <class Dialog>
 struct TitledFrame;
 }
 
@@ -96,7 +95,7 @@ protected:
 private:
     // The frame's construction, setters and drag live in the shared titled
     // frame, which works on the members above.
-    friend struct TesseraPrivate::TitledFrame<VDialog>;
+    friend struct TesseraPrivate::TitledFrame;
 
     void initTitle();
     void bind();

@@ -14,7 +14,7 @@
 
 namespace {
 
-using Frame = TesseraPrivate::TitledFrame<WatermarkDialog>;
+using Frame = TesseraPrivate::TitledFrame;
 
 const TesseraPrivate::TitledFrameLook kLook{
     46, // title bar

@@ -14,7 +14,6 @@ class QToolButton;
 class WatermarkWidget;
 
 namespace TesseraPrivate {
-template <class Dialog>
 struct TitledFrame;
 }
 
@@ -101,7 +100,7 @@ protected:
 private:
     // The frame's construction, setters and drag live in the shared titled
     // frame, which works on the members above.
-    friend struct TesseraPrivate::TitledFrame<WatermarkDialog>;
+    friend struct TesseraPrivate::TitledFrame;
 
     void initTitle();
     void bind();
