@@ -30,6 +30,76 @@ int linesFor(int width)
 
 } // namespace
 
+namespace TesseraPrivate {
+
+// What both boxes do. They stand side by side on BaseDialog, neither derived
+// from the other, and declare the same members; each forwards its result
+// slots and event handlers here.
+struct MessageBoxCore
+{
+    // The result codes, which are also the done() codes.
+    enum Code { Cancel = 0, Ok = 1, Apply = 2, Closed = 255 };
+
+    template <class Box>
+    static void finish(Box* box, int code)
+    {
+        box->m_result = code;
+        box->done(code);
+    }
+    template <class Box>
+    static void apply(Box* box)
+    {
+        finish(box, Apply);
+        if (!box->m_keepOpenOnApply)
+            box->close();
+    }
+    template <class Box>
+    static void closeButton(Box* box)
+    {
+        finish(box, Closed);
+        box->close();
+    }
+
+    // A left press anywhere the children leave free starts a drag.
+    template <class Box>
+    static void mousePress(Box* box, QMouseEvent* event)
+    {
+        if (event->button() == Qt::LeftButton)
+            box->m_dragging = true;
+        box->m_dragOffset = event->globalPos() - box->pos();
+        box->QWidget::mousePressEvent(event);
+    }
+    template <class Box>
+    static void mouseMove(Box* box, QMouseEvent* event)
+    {
+        if (box->m_dragging)
+            box->move(event->globalPos() - box->m_dragOffset);
+        box->QWidget::mouseMoveEvent(event);
+    }
+    template <class Box>
+    static void mouseRelease(Box* box, QMouseEvent* event)
+    {
+        box->m_dragging = false;
+        box->QWidget::mouseReleaseEvent(event);
+    }
+
+    // Return and Enter accept (1) whichever button has the focus; Escape is
+    // left to QDialog, which rejects (0).
+    template <class Box>
+    static void keyPress(Box* box, QKeyEvent* event)
+    {
+        if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
+            box->accept();
+        box->QDialog::keyPressEvent(event);
+    }
+};
+
+} // namespace TesseraPrivate
+
+namespace {
+using Core = TesseraPrivate::MessageBoxCore;
+} // namespace
+
 // ---------------------------------------------------------------------------
 // CustomMessageBox
 
@@ -47,65 +117,17 @@ int CustomMessageBox::exec()
     return QDialog::exec();
 }
 
-void CustomMessageBox::on_handleOkClicked()
-{
-    m_result = 1;
-    done(1);
-}
+void CustomMessageBox::on_handleOkClicked() { Core::finish(this, Core::Ok); }
+void CustomMessageBox::on_handleCancelClicked() { Core::finish(this, Core::Cancel); }
+void CustomMessageBox::on_handleApplyClicked() { Core::apply(this); }
+void CustomMessageBox::slot_onCloseBtnClicked() { Core::closeButton(this); }
 
-void CustomMessageBox::on_handleCancelClicked()
-{
-    m_result = 0;
-    done(0);
-}
+void CustomMessageBox::moveWindow(const QWidget* parent) { TesseraPrivate::centreOverParent(this, parent); }
 
-void CustomMessageBox::on_handleApplyClicked()
-{
-    m_result = 2;
-    done(2);
-    if (!m_keepOpenOnApply)
-        close();
-}
-
-void CustomMessageBox::slot_onCloseBtnClicked()
-{
-    m_result = 255;
-    done(255);
-    close();
-}
-
-void CustomMessageBox::moveWindow(const QWidget* parent)
-{
-    TesseraPrivate::centreOverParent(this, parent);
-}
-
-void CustomMessageBox::mousePressEvent(QMouseEvent* event)
-{
-    if (event->button() == Qt::LeftButton)
-        m_dragging = true;
-    m_dragOffset = event->globalPos() - pos();
-    QWidget::mousePressEvent(event);
-}
-
-void CustomMessageBox::mouseMoveEvent(QMouseEvent* event)
-{
-    if (m_dragging)
-        move(event->globalPos() - m_dragOffset);
-    QWidget::mouseMoveEvent(event);
-}
-
-void CustomMessageBox::mouseReleaseEvent(QMouseEvent* event)
-{
-    m_dragging = false;
-    QWidget::mouseReleaseEvent(event);
-}
-
-void CustomMessageBox::keyPressEvent(QKeyEvent* event)
-{
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
-        accept();
-    QDialog::keyPressEvent(event);
-}
+void CustomMessageBox::mousePressEvent(QMouseEvent* event) { Core::mousePress(this, event); }
+void CustomMessageBox::mouseMoveEvent(QMouseEvent* event) { Core::mouseMove(this, event); }
+void CustomMessageBox::mouseReleaseEvent(QMouseEvent* event) { Core::mouseRelease(this, event); }
+void CustomMessageBox::keyPressEvent(QKeyEvent* event) { Core::keyPress(this, event); }
 
 // ---------------------------------------------------------------------------
 // CustomModelMessageBox
@@ -330,62 +352,14 @@ int CustomModelMessageBox::exec()
     return QDialog::exec();
 }
 
-void CustomModelMessageBox::on_handleOkClicked()
-{
-    m_result = 1;
-    done(1);
-}
+void CustomModelMessageBox::on_handleOkClicked() { Core::finish(this, Core::Ok); }
+void CustomModelMessageBox::on_handleCancelClicked() { Core::finish(this, Core::Cancel); }
+void CustomModelMessageBox::on_handleApplyClicked() { Core::apply(this); }
+void CustomModelMessageBox::slot_onCloseBtnClicked() { Core::closeButton(this); }
 
-void CustomModelMessageBox::on_handleCancelClicked()
-{
-    m_result = 0;
-    done(0);
-}
+void CustomModelMessageBox::moveWindow(const QWidget* parent) { TesseraPrivate::centreOverParent(this, parent); }
 
-void CustomModelMessageBox::on_handleApplyClicked()
-{
-    m_result = 2;
-    done(2);
-    if (!m_keepOpenOnApply)
-        close();
-}
-
-void CustomModelMessageBox::slot_onCloseBtnClicked()
-{
-    m_result = 255;
-    done(255);
-    close();
-}
-
-void CustomModelMessageBox::moveWindow(const QWidget* parent)
-{
-    TesseraPrivate::centreOverParent(this, parent);
-}
-
-void CustomModelMessageBox::mousePressEvent(QMouseEvent* event)
-{
-    if (event->button() == Qt::LeftButton)
-        m_dragging = true;
-    m_dragOffset = event->globalPos() - pos();
-    QWidget::mousePressEvent(event);
-}
-
-void CustomModelMessageBox::mouseMoveEvent(QMouseEvent* event)
-{
-    if (m_dragging)
-        move(event->globalPos() - m_dragOffset);
-    QWidget::mouseMoveEvent(event);
-}
-
-void CustomModelMessageBox::mouseReleaseEvent(QMouseEvent* event)
-{
-    m_dragging = false;
-    QWidget::mouseReleaseEvent(event);
-}
-
-void CustomModelMessageBox::keyPressEvent(QKeyEvent* event)
-{
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
-        accept();
-    QDialog::keyPressEvent(event);
-}
+void CustomModelMessageBox::mousePressEvent(QMouseEvent* event) { Core::mousePress(this, event); }
+void CustomModelMessageBox::mouseMoveEvent(QMouseEvent* event) { Core::mouseMove(this, event); }
+void CustomModelMessageBox::mouseReleaseEvent(QMouseEvent* event) { Core::mouseRelease(this, event); }
+void CustomModelMessageBox::keyPressEvent(QKeyEvent* event) { Core::keyPress(this, event); }

@@ -44,7 +44,8 @@ void centreOverParent(QWidget* dialog, const QWidget* parent)
     if (!screen)
         return;
     const QRect area = screen->geometry();
-    const QPoint wanted = area.topLeft() + QPoint((area.width() - size.width()) / 2, (area.height() - size.height()) / 2);
+    const QPoint wanted
+        = area.topLeft() + QPoint((area.width() - size.width()) / 2, (area.height() - size.height()) / 2);
     dialog->move(keepInside(wanted, size, screen->availableGeometry()));
 }
 
