@@ -7,8 +7,9 @@
 //
 // The two dialogs stand on different bases (the frameless frame and a plain
 // QDialog) and each declares the parts as its own protected members, which
-// their subclasses reach. So each dialog stays the owner and forwards here;
-// the code below works on the members both declare.
+// their subclasses reach. So each dialog keeps its members, lets this helper
+// in as a friend and forwards its operations here; the code below works on
+// the members both declare.
 
 #include <tessera/nstylebutton.h>
 
