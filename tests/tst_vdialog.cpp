@@ -6,43 +6,20 @@
 
 #include "support/maptranslator.h"
 #include "support/modaldriver.h"
+#include "support/mouse.h"
 #include "support/testmain.h"
+#include "support/titleddialog.h"
 
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QLayout>
-#include <QMouseEvent>
 #include <QPointer>
 #include <QScreen>
 #include <QToolButton>
 
 namespace {
 
-// Opens the protected parts of the dialog to the tests.
-class ProbeDialog : public VDialog
-{
-public:
-    using VDialog::VDialog;
-    using VDialog::m_bottomLine;
-    using VDialog::m_buttonBox;
-    using VDialog::m_cancelBtn;
-    using VDialog::m_closeBtn;
-    using VDialog::m_contentFrame;
-    using VDialog::m_extensionLabel;
-    using VDialog::m_okBtn;
-    using VDialog::m_titleLabel;
-    using VDialog::m_titleLine;
-    using VDialog::m_titleWidget;
-    using VDialog::setExtensionText;
-};
-
-void sendMouse(QWidget* widget, QEvent::Type type, const QPoint& local, const QPoint& global,
-               Qt::MouseButton button = Qt::LeftButton)
-{
-    const Qt::MouseButtons buttons = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(button);
-    QMouseEvent event(type, QPointF(local), QPointF(local), QPointF(global), button, buttons, Qt::NoModifier);
-    QApplication::sendEvent(widget, &event);
-}
+using ProbeDialog = TestSupport::TitledDialogProbe<VDialog>;
 
 QRect available()
 {
@@ -155,41 +132,10 @@ void TestVDialog::fixedSizeAddsMargin()
 void TestVDialog::visibilitySetters()
 {
     ProbeDialog dialog;
-    dialog.setOKEnabled(false);
-    dialog.setCancelEnabled(false);
-    dialog.setCloseEnabled();
-    QVERIFY(!dialog.m_okBtn->isEnabled());
-    QVERIFY(!dialog.m_cancelBtn->isEnabled());
-    QVERIFY(!dialog.m_closeBtn->isEnabled());
-
-    dialog.setOKBtnVisible(false);
-    dialog.setCancelVisible(false);
-    QVERIFY(dialog.m_okBtn->isHidden());
-    QVERIFY(dialog.m_cancelBtn->isHidden());
-
-    dialog.setTitleVisible(false);
-    QVERIFY(dialog.m_titleWidget->isHidden() && dialog.m_titleLine->isHidden());
-    dialog.setTitleVisible(true);
-    dialog.setTitleLineVisible(false);
-    QVERIFY(!dialog.m_titleWidget->isHidden() && dialog.m_titleLine->isHidden());
-
-    dialog.setButtonBoxVisible(false);
-    QVERIFY(dialog.m_buttonBox->isHidden() && dialog.m_bottomLine->isHidden());
-    dialog.setButtonBoxVisible(true);
-    dialog.setButtomLineVisible(false);
-    QVERIFY(!dialog.m_buttonBox->isHidden() && dialog.m_bottomLine->isHidden());
-
-    // The two looks swap the buttons' colours: render and compare centres.
-    dialog.setOKBtnVisible(true);
-    dialog.setCancelVisible(true);
-    dialog.setOKEnabled(true);
-    dialog.setCancelEnabled(true);
-    const QColor okBefore = dialog.m_okBtn->grab().toImage().pixelColor(4, 16);
-    const QColor cancelBefore = dialog.m_cancelBtn->grab().toImage().pixelColor(4, 16);
-    dialog.resetOKButtonStyle();
-    dialog.resetCanceButtonStyle();
-    QCOMPARE(dialog.m_okBtn->grab().toImage().pixelColor(4, 16), cancelBefore);
-    QCOMPARE(dialog.m_cancelBtn->grab().toImage().pixelColor(4, 16), okBefore);
+    TestSupport::checkVisibilitySetters(dialog);
+    if (QTest::currentTestFailed())
+        return;
+    TestSupport::checkResetLooksSwap(dialog);
 }
 
 void TestVDialog::buttonsOutsideConstructionLaidOutWhenShown()
@@ -281,15 +227,16 @@ void TestVDialog::drag()
     const QPoint start = dialog.pos();
 
     const QPoint globalPress = start + press;
-    sendMouse(&dialog, QEvent::MouseButtonPress, press, globalPress, Qt::MouseButton(button));
-    sendMouse(&dialog, QEvent::MouseMove, press + QPoint(35, 22), globalPress + QPoint(35, 22),
-              Qt::MouseButton(button));
+    TestSupport::sendMouse(&dialog, QEvent::MouseButtonPress, press, globalPress, Qt::MouseButton(button));
+    TestSupport::sendMouse(&dialog, QEvent::MouseMove, press + QPoint(35, 22), globalPress + QPoint(35, 22),
+                           Qt::MouseButton(button));
     QCOMPARE(dialog.pos(), drags ? start + QPoint(35, 22) : start);
-    sendMouse(&dialog, QEvent::MouseButtonRelease, press, globalPress + QPoint(35, 22), Qt::MouseButton(button));
+    TestSupport::sendMouse(&dialog, QEvent::MouseButtonRelease, press, globalPress + QPoint(35, 22),
+                           Qt::MouseButton(button));
 
     // After the release a move does nothing.
     const QPoint after = dialog.pos();
-    sendMouse(&dialog, QEvent::MouseMove, press, globalPress + QPoint(80, 80), Qt::NoButton);
+    TestSupport::sendMouse(&dialog, QEvent::MouseMove, press, globalPress + QPoint(80, 80), Qt::NoButton);
     QCOMPARE(dialog.pos(), after);
 }
 
@@ -302,10 +249,10 @@ void TestVDialog::releaseAboveDesktopSnapsToTop()
     QApplication::processEvents();
     const QPoint press(60, 20);
     const QPoint globalPress = dialog.pos() + press;
-    sendMouse(&dialog, QEvent::MouseButtonPress, press, globalPress);
-    sendMouse(&dialog, QEvent::MouseMove, press, QPoint(globalPress.x() + 40, -10));
+    TestSupport::sendMouse(&dialog, QEvent::MouseButtonPress, press, globalPress);
+    TestSupport::sendMouse(&dialog, QEvent::MouseMove, press, QPoint(globalPress.x() + 40, -10));
     QCOMPARE(dialog.pos(), QPoint(240, -30));
-    sendMouse(&dialog, QEvent::MouseButtonRelease, press, QPoint(globalPress.x() + 40, -10));
+    TestSupport::sendMouse(&dialog, QEvent::MouseButtonRelease, press, QPoint(globalPress.x() + 40, -10));
     QCOMPARE(dialog.pos(), QPoint(240, 0));
 }
 

@@ -6,13 +6,14 @@
 
 #include "support/maptranslator.h"
 #include "support/modaldriver.h"
+#include "support/mouse.h"
 #include "support/pixels.h"
 #include "support/testmain.h"
+#include "support/titleddialog.h"
 
 #include <QDialogButtonBox>
 #include <QFrame>
 #include <QLabel>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QToolButton>
@@ -20,31 +21,12 @@
 
 namespace {
 
-class ProbeDialog : public WatermarkDialog
+class ProbeDialog : public TestSupport::TitledDialogProbe<WatermarkDialog>
 {
 public:
-    using WatermarkDialog::WatermarkDialog;
-    using WatermarkDialog::m_bottomLine;
-    using WatermarkDialog::m_buttonBox;
-    using WatermarkDialog::m_cancelBtn;
-    using WatermarkDialog::m_closeBtn;
-    using WatermarkDialog::m_contentFrame;
-    using WatermarkDialog::m_extensionLabel;
-    using WatermarkDialog::m_okBtn;
-    using WatermarkDialog::m_titleLabel;
-    using WatermarkDialog::m_titleLine;
-    using WatermarkDialog::m_titleWidget;
+    using TitledDialogProbe::TitledDialogProbe;
     using WatermarkDialog::m_watermark;
-    using WatermarkDialog::setExtensionText;
 };
-
-void sendMouse(QWidget* widget, QEvent::Type type, const QPoint& local, const QPoint& global,
-               Qt::MouseButton button = Qt::LeftButton)
-{
-    const Qt::MouseButtons buttons = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(button);
-    QMouseEvent event(type, QPointF(local), QPointF(local), QPointF(global), button, buttons, Qt::NoModifier);
-    QApplication::sendEvent(widget, &event);
-}
 
 void setHolderText(const QStringList& text)
 {
@@ -181,33 +163,10 @@ void TestWatermarkDialog::setters()
     // Shown later, the button row sits at the bottom of the frame.
     QCOMPARE(dialog.m_buttonBox->mapTo(&dialog, QPoint(0, dialog.m_buttonBox->height())).y(), dialog.height() - 12);
 
-    dialog.setOKEnabled(false);
-    dialog.setCancelEnabled(false);
-    dialog.setCloseEnabled();
-    QVERIFY(!dialog.m_okBtn->isEnabled() && !dialog.m_cancelBtn->isEnabled() && !dialog.m_closeBtn->isEnabled());
-    dialog.setOKBtnVisible(false);
-    dialog.setCancelVisible(false);
-    QVERIFY(dialog.m_okBtn->isHidden() && dialog.m_cancelBtn->isHidden());
-    dialog.setTitleVisible(false);
-    QVERIFY(dialog.m_titleWidget->isHidden() && dialog.m_titleLine->isHidden());
-    dialog.setTitleVisible(true);
-    dialog.setTitleLineVisible(false);
-    QVERIFY(!dialog.m_titleWidget->isHidden() && dialog.m_titleLine->isHidden());
-    dialog.setButtomLineVisible(false);
-    QVERIFY(!dialog.m_buttonBox->isHidden() && dialog.m_bottomLine->isHidden());
-    dialog.setButtonBoxVisible(false);
-    QVERIFY(dialog.m_buttonBox->isHidden());
-
-    dialog.setOKEnabled(true);
-    dialog.setCancelEnabled(true);
-    dialog.setOKBtnVisible(true);
-    dialog.setCancelVisible(true);
-    const QColor okBefore = dialog.m_okBtn->grab().toImage().pixelColor(4, 16);
-    const QColor cancelBefore = dialog.m_cancelBtn->grab().toImage().pixelColor(4, 16);
-    dialog.resetOKButtonStyle();
-    dialog.resetCanceButtonStyle();
-    QCOMPARE(dialog.m_okBtn->grab().toImage().pixelColor(4, 16), cancelBefore);
-    QCOMPARE(dialog.m_cancelBtn->grab().toImage().pixelColor(4, 16), okBefore);
+    TestSupport::checkVisibilitySetters(dialog);
+    if (QTest::currentTestFailed())
+        return;
+    TestSupport::checkResetLooksSwap(dialog);
 }
 
 void TestWatermarkDialog::languageChange()
@@ -254,18 +213,18 @@ void TestWatermarkDialog::drag()
     dialog.move(100, 80);
     QApplication::processEvents();
     const QPoint start = dialog.pos();
-    sendMouse(&dialog, QEvent::MouseButtonPress, press, start + press);
-    sendMouse(&dialog, QEvent::MouseMove, press, start + press + QPoint(-25, 40));
+    TestSupport::sendMouse(&dialog, QEvent::MouseButtonPress, press, start + press);
+    TestSupport::sendMouse(&dialog, QEvent::MouseMove, press, start + press + QPoint(-25, 40));
     QCOMPARE(dialog.pos(), drags ? start + QPoint(-25, 40) : start);
-    sendMouse(&dialog, QEvent::MouseButtonRelease, press, start + press + QPoint(-25, 40));
+    TestSupport::sendMouse(&dialog, QEvent::MouseButtonRelease, press, start + press + QPoint(-25, 40));
 
     if (drags) {
         // Dropped above the desktop, the top edge comes back to y 0.
         const QPoint now = dialog.pos();
-        sendMouse(&dialog, QEvent::MouseButtonPress, press, now + press);
-        sendMouse(&dialog, QEvent::MouseMove, press, QPoint(now.x() + press.x(), 0));
+        TestSupport::sendMouse(&dialog, QEvent::MouseButtonPress, press, now + press);
+        TestSupport::sendMouse(&dialog, QEvent::MouseMove, press, QPoint(now.x() + press.x(), 0));
         QVERIFY(dialog.y() < 0);
-        sendMouse(&dialog, QEvent::MouseButtonRelease, press, QPoint(now.x() + press.x(), 0));
+        TestSupport::sendMouse(&dialog, QEvent::MouseButtonRelease, press, QPoint(now.x() + press.x(), 0));
         QCOMPARE(dialog.pos(), QPoint(now.x(), 0));
     }
 }

@@ -2,14 +2,14 @@
 
 #include <tessera/pushbuttonex.h>
 
+#include "dialogplacement_p.h"
+
 #include <QFrame>
 #include <QGridLayout>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
-#include <QScreen>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -28,41 +28,76 @@ int linesFor(int width)
     return (width + kTextWrapWidth - 1) / kTextWrapWidth;
 }
 
-// Centres `dialog` over `parent` wherever that parent is, or over the primary
-// screen, and keeps it inside the available area of that screen. A parent
-// smaller than the dialog or on a screen left of or above the primary one
-// still gets the dialog centred over it.
-void centreDialog(QWidget* dialog, const QWidget* parent)
-{
-    QScreen* screen = nullptr;
-    QPoint target;
-    if (parent) {
-        const QPoint origin = parent->mapToGlobal(QPoint(0, 0));
-        target = origin
-            + QPoint((parent->width() - dialog->width()) / 2, (parent->height() - dialog->height()) / 2);
-        screen = QGuiApplication::screenAt(origin + QPoint(parent->width() / 2, parent->height() / 2));
-        if (!screen)
-            screen = parent->screen();
-    } else {
-        screen = QGuiApplication::primaryScreen();
-        if (screen) {
-            const QRect geometry = screen->geometry();
-            target = geometry.topLeft()
-                + QPoint((geometry.width() - dialog->width()) / 2, (geometry.height() - dialog->height()) / 2);
-        }
-    }
-    if (screen) {
-        const QRect area = screen->availableGeometry();
-        // Right and bottom first, so a dialog larger than the screen keeps
-        // its title on screen.
-        target.setX(qMin(target.x(), area.x() + area.width() - dialog->width()));
-        target.setY(qMin(target.y(), area.y() + area.height() - dialog->height()));
-        target.setX(qMax(target.x(), area.x()));
-        target.setY(qMax(target.y(), area.y()));
-    }
-    dialog->move(target);
-}
+} // namespace
 
+namespace TesseraPrivate {
+
+// What both boxes do. They stand side by side on BaseDialog, neither derived
+// from the other, and declare the same members; each forwards its result
+// slots and event handlers here.
+struct MessageBoxCore
+{
+    // The result codes, which are also the done() codes.
+    enum Code { Cancel = 0, Ok = 1, Apply = 2, Closed = 255 };
+
+    template <class Box>
+    static void finish(Box* box, int code)
+    {
+        box->m_result = code;
+        box->done(code);
+    }
+    template <class Box>
+    static void apply(Box* box)
+    {
+        finish(box, Apply);
+        if (!box->m_keepOpenOnApply)
+            box->close();
+    }
+    template <class Box>
+    static void closeButton(Box* box)
+    {
+        finish(box, Closed);
+        box->close();
+    }
+
+    // A left press anywhere the children leave free starts a drag.
+    template <class Box>
+    static void mousePress(Box* box, QMouseEvent* event)
+    {
+        if (event->button() == Qt::LeftButton)
+            box->m_dragging = true;
+        box->m_dragOffset = event->globalPos() - box->pos();
+        box->QWidget::mousePressEvent(event);
+    }
+    template <class Box>
+    static void mouseMove(Box* box, QMouseEvent* event)
+    {
+        if (box->m_dragging)
+            box->move(event->globalPos() - box->m_dragOffset);
+        box->QWidget::mouseMoveEvent(event);
+    }
+    template <class Box>
+    static void mouseRelease(Box* box, QMouseEvent* event)
+    {
+        box->m_dragging = false;
+        box->QWidget::mouseReleaseEvent(event);
+    }
+
+    // Return and Enter accept (1) whichever button has the focus; Escape is
+    // left to QDialog, which rejects (0).
+    template <class Box>
+    static void keyPress(Box* box, QKeyEvent* event)
+    {
+        if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
+            box->accept();
+        box->QDialog::keyPressEvent(event);
+    }
+};
+
+} // namespace TesseraPrivate
+
+namespace {
+using Core = TesseraPrivate::MessageBoxCore;
 } // namespace
 
 // ---------------------------------------------------------------------------
@@ -82,65 +117,17 @@ int CustomMessageBox::exec()
     return QDialog::exec();
 }
 
-void CustomMessageBox::on_handleOkClicked()
-{
-    m_result = 1;
-    done(1);
-}
+void CustomMessageBox::on_handleOkClicked() { Core::finish(this, Core::Ok); }
+void CustomMessageBox::on_handleCancelClicked() { Core::finish(this, Core::Cancel); }
+void CustomMessageBox::on_handleApplyClicked() { Core::apply(this); }
+void CustomMessageBox::slot_onCloseBtnClicked() { Core::closeButton(this); }
 
-void CustomMessageBox::on_handleCancelClicked()
-{
-    m_result = 0;
-    done(0);
-}
+void CustomMessageBox::moveWindow(const QWidget* parent) { TesseraPrivate::centreOverParent(this, parent); }
 
-void CustomMessageBox::on_handleApplyClicked()
-{
-    m_result = 2;
-    done(2);
-    if (!m_keepOpenOnApply)
-        close();
-}
-
-void CustomMessageBox::slot_onCloseBtnClicked()
-{
-    m_result = 255;
-    done(255);
-    close();
-}
-
-void CustomMessageBox::moveWindow(const QWidget* parent)
-{
-    centreDialog(this, parent);
-}
-
-void CustomMessageBox::mousePressEvent(QMouseEvent* event)
-{
-    if (event->button() == Qt::LeftButton)
-        m_dragging = true;
-    m_dragOffset = event->globalPos() - pos();
-    QWidget::mousePressEvent(event);
-}
-
-void CustomMessageBox::mouseMoveEvent(QMouseEvent* event)
-{
-    if (m_dragging)
-        move(event->globalPos() - m_dragOffset);
-    QWidget::mouseMoveEvent(event);
-}
-
-void CustomMessageBox::mouseReleaseEvent(QMouseEvent* event)
-{
-    m_dragging = false;
-    QWidget::mouseReleaseEvent(event);
-}
-
-void CustomMessageBox::keyPressEvent(QKeyEvent* event)
-{
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
-        accept();
-    QDialog::keyPressEvent(event);
-}
+void CustomMessageBox::mousePressEvent(QMouseEvent* event) { Core::mousePress(this, event); }
+void CustomMessageBox::mouseMoveEvent(QMouseEvent* event) { Core::mouseMove(this, event); }
+void CustomMessageBox::mouseReleaseEvent(QMouseEvent* event) { Core::mouseRelease(this, event); }
+void CustomMessageBox::keyPressEvent(QKeyEvent* event) { Core::keyPress(this, event); }
 
 // ---------------------------------------------------------------------------
 // CustomModelMessageBox
@@ -365,62 +352,14 @@ int CustomModelMessageBox::exec()
     return QDialog::exec();
 }
 
-void CustomModelMessageBox::on_handleOkClicked()
-{
-    m_result = 1;
-    done(1);
-}
+void CustomModelMessageBox::on_handleOkClicked() { Core::finish(this, Core::Ok); }
+void CustomModelMessageBox::on_handleCancelClicked() { Core::finish(this, Core::Cancel); }
+void CustomModelMessageBox::on_handleApplyClicked() { Core::apply(this); }
+void CustomModelMessageBox::slot_onCloseBtnClicked() { Core::closeButton(this); }
 
-void CustomModelMessageBox::on_handleCancelClicked()
-{
-    m_result = 0;
-    done(0);
-}
+void CustomModelMessageBox::moveWindow(const QWidget* parent) { TesseraPrivate::centreOverParent(this, parent); }
 
-void CustomModelMessageBox::on_handleApplyClicked()
-{
-    m_result = 2;
-    done(2);
-    if (!m_keepOpenOnApply)
-        close();
-}
-
-void CustomModelMessageBox::slot_onCloseBtnClicked()
-{
-    m_result = 255;
-    done(255);
-    close();
-}
-
-void CustomModelMessageBox::moveWindow(const QWidget* parent)
-{
-    centreDialog(this, parent);
-}
-
-void CustomModelMessageBox::mousePressEvent(QMouseEvent* event)
-{
-    if (event->button() == Qt::LeftButton)
-        m_dragging = true;
-    m_dragOffset = event->globalPos() - pos();
-    QWidget::mousePressEvent(event);
-}
-
-void CustomModelMessageBox::mouseMoveEvent(QMouseEvent* event)
-{
-    if (m_dragging)
-        move(event->globalPos() - m_dragOffset);
-    QWidget::mouseMoveEvent(event);
-}
-
-void CustomModelMessageBox::mouseReleaseEvent(QMouseEvent* event)
-{
-    m_dragging = false;
-    QWidget::mouseReleaseEvent(event);
-}
-
-void CustomModelMessageBox::keyPressEvent(QKeyEvent* event)
-{
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
-        accept();
-    QDialog::keyPressEvent(event);
-}
+void CustomModelMessageBox::mousePressEvent(QMouseEvent* event) { Core::mousePress(this, event); }
+void CustomModelMessageBox::mouseMoveEvent(QMouseEvent* event) { Core::mouseMove(this, event); }
+void CustomModelMessageBox::mouseReleaseEvent(QMouseEvent* event) { Core::mouseRelease(this, event); }
+void CustomModelMessageBox::keyPressEvent(QKeyEvent* event) { Core::keyPress(this, event); }

@@ -14,6 +14,10 @@ class QLabel;
 class QMouseEvent;
 class QToolButton;
 
+namespace TesseraPrivate {
+struct MessageBoxCore;
+}
+
 // Result codes of both boxes (their done() codes): OK 1, Cancel 0, Apply 2,
 // close button 255. Return or Enter accepts (1), Escape rejects (0).
 
@@ -64,6 +68,11 @@ protected:
     int m_titleSpace = 30;
     int m_buttonSpace = 30;
     int m_layoutSpacing = 16;
+
+private:
+    // The result slots, dragging and keys are shared with
+    // CustomModelMessageBox and work on the members above.
+    friend struct TesseraPrivate::MessageBoxCore;
 };
 
 // A complete message box of fixed layout: a 40-px title row with a close
@@ -134,6 +143,10 @@ protected:
     int m_layoutSpacing = 16;
 
 private:
+    // The result slots, dragging and keys are shared with CustomMessageBox
+    // and work on the members above.
+    friend struct TesseraPrivate::MessageBoxCore;
+
     void fill(const QString& title, const QString& text, const QPixmap& icon, bool keepOpenOnApply, bool hideOk,
               bool hideCancel, bool hideApply, const QString& applyText, const QString& okText,
               const QString& cancelText);

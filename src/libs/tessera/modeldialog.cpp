@@ -5,16 +5,16 @@
 
 #include <zrwidgets/qssloader.h>
 
+#include "dialogplacement_p.h"
+
 #include <QCheckBox>
 #include <QFontMetrics>
 #include <QFrame>
 #include <QGridLayout>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
-#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStyle>
@@ -38,25 +38,6 @@ void repolish(QWidget* widget)
 {
     widget->style()->unpolish(widget);
     widget->style()->polish(widget);
-}
-
-// The screen a point lies on, or the primary screen when it lies on none.
-QScreen* screenFor(const QPoint& globalPoint, const QWidget* widget)
-{
-    if (QScreen* screen = QGuiApplication::screenAt(globalPoint))
-        return screen;
-    if (widget && widget->screen())
-        return widget->screen();
-    return QGuiApplication::primaryScreen();
-}
-
-// Top-left position that keeps a rectangle of this size inside `area`,
-// preferring the area's top-left corner when the rectangle is too big.
-QPoint keepInside(const QPoint& wanted, const QSize& size, const QRect& area)
-{
-    const int x = std::max(area.left(), std::min(wanted.x(), area.left() + area.width() - size.width()));
-    const int y = std::max(area.top(), std::min(wanted.y(), area.top() + area.height() - size.height()));
-    return QPoint(x, y);
 }
 
 } // namespace
@@ -357,20 +338,7 @@ void ModelDialogUI::contentsResize(QLabel* label, int maxWidth)
 
 void ModelDialogUI::moveWindow(const QWidget* parent)
 {
-    if (parent) {
-        const QPoint origin = parent->mapToGlobal(QPoint(0, 0));
-        const QPoint wanted = origin + QPoint((parent->width() - width()) / 2, (parent->height() - height()) / 2);
-        const QPoint parentCentre = origin + QPoint(parent->width() / 2, parent->height() / 2);
-        QScreen* screen = screenFor(parentCentre, parent);
-        move(screen ? keepInside(wanted, size(), screen->availableGeometry()) : wanted);
-        return;
-    }
-    QScreen* screen = QGuiApplication::primaryScreen();
-    if (!screen)
-        return;
-    const QRect area = screen->geometry();
-    const QPoint wanted = area.topLeft() + QPoint((area.width() - width()) / 2, (area.height() - height()) / 2);
-    move(keepInside(wanted, size(), screen->availableGeometry()));
+    TesseraPrivate::centreOverParent(this, parent);
 }
 
 int ModelDialogUI::exec()

@@ -12,6 +12,10 @@ class QLabel;
 class QLayout;
 class QToolButton;
 
+namespace TesseraPrivate {
+struct TitledFrame;
+}
+
 // Titled dialog on the frameless frame: a 40-px title bar (title, optional
 // extension text, close button), a line, the caller's content frame, a line
 // and a 48-px button box with OK and Cancel.
@@ -89,6 +93,10 @@ protected:
     int m_buttonSpacing = 16;
 
 private:
+    // The frame's construction, setters and drag live in the shared titled
+    // frame, which works on the members above.
+    friend struct TesseraPrivate::TitledFrame;
+
     void initTitle();
     void bind();
     virtual void updateLanuage();

@@ -13,6 +13,10 @@ class QLayout;
 class QToolButton;
 class WatermarkWidget;
 
+namespace TesseraPrivate {
+struct TitledFrame;
+}
+
 // Titled dialog that carries the application-wide watermark: the same parts
 // and operations as VDialog (46-px title bar with close button, content
 // frame, OK and Cancel), but it paints its own background and soft outline
@@ -94,6 +98,10 @@ protected:
     bool m_showWatermark = true;
 
 private:
+    // The frame's construction, setters and drag live in the shared titled
+    // frame, which works on the members above.
+    friend struct TesseraPrivate::TitledFrame;
+
     void initTitle();
     void bind();
     void updateLanuage();
