@@ -17,7 +17,6 @@ using TestSupport::near;
 using TestSupport::pixel;
 using TestSupport::render;
 
-Q_DECLARE_METATYPE(Qt::CheckState)
 
 namespace {
 
