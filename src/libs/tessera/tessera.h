@@ -25,3 +25,7 @@
 #include <tessera/customwidgetex.h>
 #include <tessera/modeldialog.h>
 #include <tessera/watermarkdialog.h>
+#include <tessera/ntoolbutton.h>
+#include <tessera/brindleunits/switchbutton.h>
+#include <tessera/brindleunits/cinematitleswitchbutton.h>
+#include <tessera/brindleunits/customswitchbutton.h>
