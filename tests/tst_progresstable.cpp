@@ -176,6 +176,8 @@ private slots:
     void finishedRowGoneAfterTwoSeconds();
     void recordsFollowModelRows();
     void resetAndPagesBindByRowNumber();
+    void pagesSurviveRefill_data();
+    void pagesSurviveRefill();
     void clearProgress();
     void paintReadsOnlyVisibleRows();
     void widths();
@@ -393,6 +395,49 @@ void TestProgressTable::resetAndPagesBindByRowNumber()
     f.view.setModel(&other);
     QVERIFY(f.barAt(f.image(), 1, 150).isValid());
     f.view.setModel(&f.model);
+}
+
+void TestProgressTable::pagesSurviveRefill_data()
+{
+    QTest::addColumn<bool>("reset");       // refilled by a reset, else by removing and inserting rows
+    QTest::addColumn<bool>("switchFirst"); // the page is switched before the model is refilled
+    QTest::newRow("reset, then switch") << true << false;
+    QTest::newRow("switch, then reset") << true << true;
+    QTest::newRow("remove and insert, then switch") << false << false;
+    QTest::newRow("switch, then remove and insert") << false << true;
+}
+
+void TestProgressTable::pagesSurviveRefill()
+{
+    QFETCH(bool, reset);
+    QFETCH(bool, switchFirst);
+    Fixture f;
+    f.takeBlank();
+    // A paged host fills the one model with the rows of the page it shows.
+    auto showPage = [&](int page) {
+        if (switchFirst)
+            f.view.setCurrentPage(page);
+        if (reset) {
+            f.model.resetWithRows(8);
+        } else {
+            f.model.removeRows(0, 8);
+            f.model.insertRows(0, 8);
+        }
+        if (!switchFirst)
+            f.view.setCurrentPage(page);
+        QCoreApplication::processEvents();
+    };
+    f.view.updateProgress(1, 2, 1, 50);
+    f.view.updateProgress(2, 5, 1, 25); // reported while page 1 is shown
+    showPage(2);
+    QImage shot = f.image();
+    QCOMPARE(f.barAt(shot, 2, 50), QColor());
+    QVERIFY(f.barAt(shot, 5, 50).isValid());
+    QCOMPARE(f.barAt(shot, 5, 150), QColor());
+    showPage(1);
+    shot = f.image();
+    QVERIFY(f.barAt(shot, 2, 150).isValid());
+    QCOMPARE(f.barAt(shot, 5, 50), QColor());
 }
 
 void TestProgressTable::clearProgress()
