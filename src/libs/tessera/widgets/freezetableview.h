@@ -107,6 +107,8 @@ signals:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    // The wheel that the left part leaves to the frame scrolls the main table.
+    void wheelEvent(QWheelEvent* event) override;
 
 private slots:
     void slot_updateSectionWidth(int logicalIndex, int oldSize, int newSize);
@@ -130,4 +132,5 @@ private:
     bool m_rightHiddenByColumn = false;
     QList<QPointer<QCheckBox>> m_selectAllBoxes;
     bool m_syncingSelectAll = false;
+    bool m_forwardingWheel = false;
 };
