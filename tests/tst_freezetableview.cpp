@@ -317,7 +317,10 @@ void TestFreezeTableView::hiddenColumnsKeptInStep()
     QCOMPARE(f.left->width(), 120);
     QVERIFY(f.right->isVisible());
 
-    // Hiding a column of the right part takes the right part away.
+    // Hiding a column of the right part takes the right part away; a column
+    // the model does not have changes nothing.
+    f.frame.setColumnHidden(9, true);
+    QVERIFY(f.right->isVisible());
     f.frame.setColumnHidden(4, true);
     QVERIFY(!f.right->isVisible());
     QCOMPARE(f.right->columnWidth(4), 0);

@@ -356,6 +356,10 @@ void FreezeTableView::applyRightVisibility()
 
 void FreezeTableView::setColumnHidden(int col, bool hide)
 {
+    // A column the model does not have must not take the right part away.
+    const QAbstractItemModel* model = m_mainTable->model();
+    if (!model || col < 0 || col >= model->columnCount(m_mainTable->rootIndex()))
+        return;
     if (col >= m_rightFreezeCol && m_rightFreezeCol > m_leftFreezeCol && m_rightFreezeVisible) {
         m_rightHiddenByColumn = hide;
         applyRightVisibility();

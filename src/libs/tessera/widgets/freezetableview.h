@@ -80,6 +80,7 @@ public:
     void setRightFreezeCol(int col);
     void setFreeze(bool on);
     void setRightFreezeVisible(bool on);
+    // Columns the model does not have are ignored.
     void setColumnHidden(int col, bool hide);
     // A size of 0 or less is ignored.
     void resizeSection(int col, int size);
