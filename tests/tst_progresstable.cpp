@@ -477,6 +477,17 @@ void TestProgressTable::paintReadsOnlyVisibleRows()
     QVERIFY2(model.gateReads < 40, qPrintable(QString::number(model.gateReads)));
     const int y = view.rowViewportPosition(50000) + 15;
     QVERIFY(TestSupport::pixel(shot, QPoint(10, y)) != TestSupport::pixel(shot, QPoint(shot.width() - 5, y)));
+
+    // An area below the last row reaches no bar and reads no row.
+    Fixture f(4);
+    for (int row = 0; row < 4; ++row)
+        f.view.updateProgress(1, row, 1, 50);
+    const QRect below(0, 4 * 30 + 60, f.view.viewport()->width(), 40);
+    QVERIFY(below.bottom() < f.view.viewport()->height());
+    f.model.gateReads = 0;
+    QImage part(f.view.viewport()->size(), QImage::Format_ARGB32_Premultiplied);
+    f.view.viewport()->render(&part, QPoint(), QRegion(below));
+    QCOMPARE(f.model.gateReads, 0);
 }
 
 void TestProgressTable::widths()

@@ -478,7 +478,11 @@ void TableViewWithProgress::paintEvent(QPaintEvent* event)
     if (!verticalHeader()->sectionsMoved()) {
         const QRect area = event->rect();
         const int top = qMax(area.top() - (kBarHeight - 1), -verticalOffset());
-        firstRow = qMax(0, rowAt(top));
+        firstRow = rowAt(top);
+        // Only the blank below the last row: no bar reaches it, and walking
+        // every record to find that out would cost a read per record.
+        if (firstRow < 0)
+            return;
         const int bottom = rowAt(area.bottom());
         if (bottom >= 0)
             lastRow = bottom;
