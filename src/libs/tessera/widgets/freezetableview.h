@@ -80,6 +80,7 @@ public:
     void setRightFreezeCol(int col);
     void setFreeze(bool on);
     void setRightFreezeVisible(bool on);
+    // Columns the model does not have are ignored.
     void setColumnHidden(int col, bool hide);
     // A size of 0 or less is ignored.
     void resizeSection(int col, int size);
@@ -107,6 +108,8 @@ signals:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    // The wheel that the left part leaves to the frame scrolls the main table.
+    void wheelEvent(QWheelEvent* event) override;
 
 private slots:
     void slot_updateSectionWidth(int logicalIndex, int oldSize, int newSize);
@@ -130,4 +133,5 @@ private:
     bool m_rightHiddenByColumn = false;
     QList<QPointer<QCheckBox>> m_selectAllBoxes;
     bool m_syncingSelectAll = false;
+    bool m_forwardingWheel = false;
 };
