@@ -460,6 +460,13 @@ void TestFreezeTableView::ignoredInput()
     bare.updateProgress(1, 9, 1, 50); // not a row of the model
     QCOMPARE(TestSupport::render(tables.value(0)->viewport()), before);
     QVERIFY(tables.value(0)->itemDelegate());
+
+    // A bare nullptr detaches the model from every part, and painting survives it.
+    bare.setModel(nullptr);
+    for (TableViewWithProgress* table : tables)
+        QCOMPARE(table->model(), nullptr);
+    bare.updateProgress(1, 0, 1, 50);
+    TestSupport::render(&bare);
 }
 
 void TestFreezeTableView::deletedWithPendingUpdates()

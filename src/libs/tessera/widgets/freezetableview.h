@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+
 #include <tessera/tessera_global.h>
 #include <tessera/widgets/headeritem.h>
 
@@ -43,6 +45,9 @@ public:
     void setModel(QAbstractListModel* model);
     void setModel(QStandardItemModel* model);
     void setModel(QAbstractItemModel* model);
+    // Detaches the model; keeps a bare nullptr from being ambiguous between
+    // the overloads above.
+    void setModel(std::nullptr_t) { setModel(static_cast<QAbstractItemModel*>(nullptr)); }
     void setDelegate(QStyledItemDelegate* delegate);
     void setTableObjectName(const QString& name);
     void setCurrentPage(int page);
