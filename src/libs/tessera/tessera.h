@@ -25,3 +25,7 @@
 #include <tessera/customwidgetex.h>
 #include <tessera/modeldialog.h>
 #include <tessera/watermarkdialog.h>
+#include <tessera/breatbutton.h>
+#include <tessera/brindleunits/mutiswitchbutton.h>
+#include <tessera/widgets/roundedwidget.h>
+#include <tessera/widgets/titlebutton.h>
