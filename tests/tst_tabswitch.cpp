@@ -325,6 +325,12 @@ void TestTabSwitch::tabFilled()
     QVERIFY(countColour(image, QRect(100, 6, 100, 20), QColor(250, 250, 0)) > 5);
     QVERIFY(countColour(image, QRect(200, 6, 100, 20), QColor(220, 0, 0)) > 5);
 
+    // Any style value other than the underline one is the filled style.
+    TabSwitchButton other(TabSwitchButton::TabSwitchType(7), nullptr);
+    other.resize(300, 32);
+    other.setTextList(threeTexts());
+    QVERIFY(near(pixel(render(&other), QPoint(150, 3)), QColor(10, 10, 100)));
+
     // Square radii reach the box's corner.
     tab.setRadius(0, 0);
     image = render(&tab);

@@ -63,7 +63,7 @@ class TESSERA_EXPORT TabSwitchButton : public MutiSwitchButton
 {
     Q_OBJECT
 public:
-    enum TabSwitchType {
+    enum TabSwitchType : int {
         Type_UnderLine = 0, // a line under the current tab
         Type_Filled = 1     // every other value: a filled box with a filled highlight
     };

@@ -19,7 +19,7 @@ class TESSERA_EXPORT RoundedWidget : public QFrame
     Q_OBJECT
 public:
     // Which corners are rounded.
-    enum RadiusType {
+    enum RadiusType : int {
         Radius_None = 0,
         Radius_TopLeft = 1,
         Radius_TopRight = 2,
@@ -33,7 +33,7 @@ public:
     };
     Q_ENUM(RadiusType)
 
-    enum ColorType {
+    enum ColorType : int {
         Color_Normal = 0,
         Color_Hover = 1,
         Color_Pressed = 2
