@@ -29,3 +29,7 @@
 #include <tessera/brindleunits/switchbutton.h>
 #include <tessera/brindleunits/cinematitleswitchbutton.h>
 #include <tessera/brindleunits/customswitchbutton.h>
+#include <tessera/breatbutton.h>
+#include <tessera/brindleunits/mutiswitchbutton.h>
+#include <tessera/widgets/roundedwidget.h>
+#include <tessera/widgets/titlebutton.h>
