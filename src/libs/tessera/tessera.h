@@ -25,3 +25,10 @@
 #include <tessera/customwidgetex.h>
 #include <tessera/modeldialog.h>
 #include <tessera/watermarkdialog.h>
+#include <tessera/widgets/nclicklabel.h>
+#include <tessera/widgets/ulabel.h>
+#include <tessera/widgets/progressbarex.h>
+#include <tessera/widgets/commonlabelwidget.h>
+#include <tessera/widgets/basescrollarea.h>
+#include <tessera/widgets/expandlabel.h>
+#include <tessera/widgets/expandwidget.h>
