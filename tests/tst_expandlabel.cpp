@@ -69,6 +69,7 @@ private slots:
     void statusTextAndColour_data();
     void statusTextAndColour();
     void widthRefits();
+    void buttonTextOnlyAsStatus();
     void mouse();
     void deletedByClickSlot();
     void disabledFades();
@@ -155,6 +156,29 @@ void TestExpandLabel::widthRefits()
     label.setFixedWidth(200);
     label.setExpandStatus(ExpandLabel::Error);
     QCOMPARE(label.width(), hintWidth(&label));
+}
+
+void TestExpandLabel::buttonTextOnlyAsStatus()
+{
+    // The button's own text is shown only as the status word, never a second
+    // time by the tool button underneath.
+    ExpandLabel label;
+    label.setText(QStringLiteral("WWWWWWWWWW"));
+    label.setExpandStatus(ExpandLabel::Normal);
+    plain(label);
+    const QImage image = render(&label);
+    const QColor green(QStringLiteral("#31C27C"));
+    int strokes = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < label.width() - 16; ++x) {
+            const QColor c = pixel(image, QPoint(x, y));
+            if (c.alpha() < 200)
+                continue;
+            ++strokes;
+            QVERIFY2(near(QColor(c.rgb()), green, 60),
+                     qPrintable(QStringLiteral("%1,%2 %3").arg(x).arg(y).arg(c.name())));
+        }
+    QVERIFY(strokes > 0);
 }
 
 void TestExpandLabel::mouse()
