@@ -30,7 +30,7 @@ public:
 
     // Appends a widget to the content area; the section takes it over.
     void addItem(QWidget* widget);
-    // Delete every widget of the content area.
+    // Both delete every widget of the content area.
     void clearItem();
     void clearContentWidget();
 
