@@ -33,3 +33,10 @@
 #include <tessera/brindleunits/mutiswitchbutton.h>
 #include <tessera/widgets/roundedwidget.h>
 #include <tessera/widgets/titlebutton.h>
+#include <tessera/widgets/nclicklabel.h>
+#include <tessera/widgets/ulabel.h>
+#include <tessera/widgets/progressbarex.h>
+#include <tessera/widgets/commonlabelwidget.h>
+#include <tessera/widgets/basescrollarea.h>
+#include <tessera/widgets/expandlabel.h>
+#include <tessera/widgets/expandwidget.h>
