@@ -40,3 +40,7 @@
 #include <tessera/widgets/basescrollarea.h>
 #include <tessera/widgets/expandlabel.h>
 #include <tessera/widgets/expandwidget.h>
+#include <tessera/brindleunits/lineeditex.h>
+#include <tessera/brindleunits/remarkedit.h>
+#include <tessera/brindleunits/labellineedit.h>
+#include <tessera/brindleunits/vlineedit.h>
