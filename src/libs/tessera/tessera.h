@@ -44,3 +44,6 @@
 #include <tessera/brindleunits/remarkedit.h>
 #include <tessera/brindleunits/labellineedit.h>
 #include <tessera/brindleunits/vlineedit.h>
+#include <tessera/brindleunits/vspincombobox.h>
+#include <tessera/brindleunits/vtextcombobox.h>
+#include <tessera/brindleunits/vstringcombobox.h>
