@@ -60,6 +60,7 @@ private slots:
     void itemDecidesEditing();
     void byteLimit_data();
     void byteLimit();
+    void faceFollowsWidth();
     void emptyNameRestoresCurrent();
     void programmaticTextsBypassLimit();
     void border_data();
@@ -168,6 +169,35 @@ void TestStringComboBox::byteLimit()
     }
     QCOMPARE(edit->text(), expected);
     QVERIFY(edit->text().toUtf8().size() <= 15);
+}
+
+void TestStringComboBox::faceFollowsWidth()
+{
+    // Filled before it is laid out, as hosts do.
+    VStringComboBox combo;
+    prepare(combo);
+    // Not renameable, so the edit takes no focus when the window shows.
+    const QString name = QStringLiteral("A fixed name far longer than the face");
+    combo.addItem(name);
+    combo.setCurrentIndex(3);
+    LineEditEx* edit = editOf(combo);
+    combo.resize(120, 24);
+    combo.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&combo));
+    QCOMPARE(edit->text(), edit->fontMetrics().elidedText(name, Qt::ElideRight, edit->width() - 10));
+    QVERIFY(edit->text() != name);
+    combo.resize(500, 24);
+    QTRY_COMPARE(edit->text(), name);
+    QVERIFY(edit->toolTip().isEmpty());
+
+    // A typed name keeps its text when the width changes.
+    combo.setCurrentIndex(0);
+    sendFocus(edit, QEvent::FocusIn);
+    edit->setText(QStringLiteral("Typed name"));
+    sendFocus(edit, QEvent::FocusOut);
+    combo.resize(280, 24);
+    QCoreApplication::processEvents();
+    QCOMPARE(edit->text(), QStringLiteral("Typed name"));
 }
 
 void TestStringComboBox::emptyNameRestoresCurrent()

@@ -141,7 +141,10 @@ VStringComboBox::VStringComboBox(QWidget* parent)
             m_lineEdit->setText(m_currentName);
         emit editingNameChange(m_lineEdit->text());
     });
-    connect(m_lineEdit, &QLineEdit::textChanged, this, [this](const QString& text) { setLineEditAstrict(text); });
+    connect(m_lineEdit, &QLineEdit::textChanged, this, [this](const QString& text) {
+        m_showsElidedFace = false;
+        setLineEditAstrict(text);
+    });
     connect(m_lineEdit, &LineEditEx::focusIn, this, [this] {
         // Editing starts from the whole name, not its elided form.
         showSilently(m_currentName, false);
@@ -214,6 +217,7 @@ void VStringComboBox::showSilently(const QString& text, bool elided)
         m_lineEdit->changeText(text);
     else
         m_lineEdit->setText(text);
+    m_showsElidedFace = elided;
 }
 
 void VStringComboBox::slot_valueChanged(int index)
@@ -274,6 +278,13 @@ bool VStringComboBox::eventFilter(QObject* watched, QEvent* event)
         case QEvent::FocusIn:
             // After the click that gave the focus has placed its cursor.
             QTimer::singleShot(0, m_lineEdit, &QLineEdit::selectAll);
+            break;
+        case QEvent::Resize:
+            // A name shown before the combo was laid out was elided to the
+            // edit's first width; it follows the width it has now. Text the
+            // user typed is left alone.
+            if (m_showsElidedFace && !m_lineEdit->hasFocus())
+                showSilently(m_lineEdit->completeText(), true);
             break;
         default:
             break;

@@ -77,4 +77,7 @@ private:
     QString m_currentName;
     QLabel* m_separator = nullptr;
     bool m_isHighlighted = false;
+    // The line edit shows an elided text set by the combo (not typed), which
+    // is elided anew when the edit's width changes.
+    bool m_showsElidedFace = false;
 };

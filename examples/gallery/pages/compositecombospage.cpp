@@ -1,0 +1,202 @@
+#include "gallerypage.h"
+
+#include <tessera/tessera.h>
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QIcon>
+#include <QLabel>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int kEditableRole = Qt::UserRole + 11;
+
+// A host-like face for the combos: the library leaves their frame to the host.
+const char* const kComboFace = "QComboBox { background: rgb(40, 40, 40); border: 1px solid rgb(70, 70, 78);"
+                               " border-radius: 2px; color: #EFEFEF; }"
+                               "QComboBox::drop-down { border: none; width: 20px; }"
+                               "QComboBox[Mixed=\"true\"] { border-color: rgb(208, 168, 43); }";
+
+QLabel* caption(const QString& text, QWidget* parent)
+{
+    auto* label = new QLabel(text, parent);
+    label->setStyleSheet(QStringLiteral("color: rgba(255, 255, 255, 0.6);"));
+    return label;
+}
+
+QLabel* heading(const QString& text, QWidget* parent)
+{
+    auto* label = new QLabel(text, parent);
+    label->setStyleSheet(QStringLiteral("color: #EFEFEF; font-weight: bold;"));
+    return label;
+}
+
+template <class Combo>
+Combo* faced(Combo* combo)
+{
+    combo->setStyleSheet(combo->styleSheet() + QString::fromLatin1(kComboFace));
+    combo->setFixedSize(190, 26);
+    return combo;
+}
+
+void addRow(QGridLayout* grid, int row, int column, const QString& text, QWidget* widget)
+{
+    grid->addWidget(caption(text, widget->parentWidget()), row, column);
+    grid->addWidget(widget, row, column + 1);
+}
+
+QWidget* lineEditColumn(QWidget* page)
+{
+    auto* box = new QWidget(page);
+    auto* grid = new QGridLayout(box);
+    grid->addWidget(heading(QStringLiteral("Line edits"), box), 0, 0, 1, 2);
+    int row = 1;
+
+    const QString path = QStringLiteral("C:/projects/displays/configuration/final_screen_layout.xml");
+    auto* left = new LineEditEx(box);
+    left->setFixedSize(170, 24);
+    left->changeText(path);
+    addRow(grid, row++, 0, QStringLiteral("LineEditEx (left)"), left);
+
+    auto* right = new LineEditEx(box);
+    right->setFixedSize(170, 24);
+    right->setElideMode(Qt::ElideRight);
+    right->changeText(path);
+    addRow(grid, row++, 0, QStringLiteral("LineEditEx (right)"), right);
+
+    auto* remark = new ReMarkEdit(box);
+    remark->setFixedWidth(170);
+    remark->setRemark(QStringLiteral("north wall cabinet, second row"));
+    addRow(grid, row++, 0, QStringLiteral("ReMarkEdit (elided)"), remark);
+
+    auto* shortRemark = new ReMarkEdit(box);
+    shortRemark->setFixedWidth(170);
+    shortRemark->setRemark(QStringLiteral("Lobby"));
+    addRow(grid, row++, 0, QStringLiteral("ReMarkEdit"), shortRemark);
+
+    auto* labelled = new LabelLineEdit(box);
+    labelled->setFixedSize(170, 24);
+    labelled->setIcon(QIcon(QStringLiteral(":/image/widgets/screen.png")), QSize(12, 12));
+    labelled->setPlaceholderText(QStringLiteral("Screen name"));
+    addRow(grid, row++, 0, QStringLiteral("LabelLineEdit"), labelled);
+
+    auto* plain = new VLineEdit(box);
+    plain->setFixedSize(170, 24);
+    plain->setText(QStringLiteral("192.168.0.10"));
+    addRow(grid, row++, 0, QStringLiteral("VLineEdit"), plain);
+
+    auto* disabled = new VLineEdit(box);
+    disabled->setFixedSize(170, 24);
+    disabled->setText(QStringLiteral("read only"));
+    disabled->setEnabled(false);
+    addRow(grid, row++, 0, QStringLiteral("VLineEdit (disabled)"), disabled);
+    grid->setRowStretch(row, 1);
+    return box;
+}
+
+VSpinComboBox* spinCombo(QWidget* parent)
+{
+    auto* combo = faced(new VSpinComboBox(parent));
+    combo->addItems({QStringLiteral("8.33ms"), QStringLiteral("16.67ms"), QStringLiteral("33.33ms")});
+    combo->setSuffix(QStringLiteral("ms"));
+    combo->setCustomRange(1, 100);
+    return combo;
+}
+
+VTextComboBox* textCombo(QWidget* parent)
+{
+    auto* combo = faced(new VTextComboBox(parent));
+    combo->addItems({QStringLiteral("30"), QStringLiteral("60"), QStringLiteral("120")});
+    combo->setRange(0, 1000);
+    combo->setSpinboxCustomRange(1, 240);
+    return combo;
+}
+
+VStringComboBox* stringCombo(QWidget* parent)
+{
+    auto* combo = faced(new VStringComboBox(parent));
+    combo->addItems({QStringLiteral("Layout A"), QStringLiteral("Factory preset"),
+                     QStringLiteral("Evening show with the long name")});
+    combo->setItemData(0, true, kEditableRole);
+    combo->setItemData(2, true, kEditableRole);
+    combo->setCurrentIndex(0);
+    return combo;
+}
+
+QWidget* comboColumn(QWidget* page)
+{
+    auto* box = new QWidget(page);
+    auto* grid = new QGridLayout(box);
+    int row = 0;
+
+    grid->addWidget(heading(QStringLiteral("VSpinComboBox"), box), row++, 0, 1, 2);
+    VSpinComboBox* preset = spinCombo(box);
+    preset->setCurrentIndex(1);
+    addRow(grid, row++, 0, QStringLiteral("preset"), preset);
+    VSpinComboBox* typed = spinCombo(box);
+    typed->setValue(20);
+    typed->updateText();
+    addRow(grid, row++, 0, QStringLiteral("typed, no preset"), typed);
+    VSpinComboBox* mixed = spinCombo(box);
+    mixed->setIsShowCustomText(true);
+    addRow(grid, row++, 0, QStringLiteral("Mixed"), mixed);
+    VSpinComboBox* readOnly = spinCombo(box);
+    readOnly->setCurrentIndex(2);
+    readOnly->setReadOnly(true);
+    addRow(grid, row++, 0, QStringLiteral("read only"), readOnly);
+    VSpinComboBox* disabled = spinCombo(box);
+    disabled->setCurrentIndex(0);
+    disabled->setEnabled(false);
+    addRow(grid, row++, 0, QStringLiteral("disabled"), disabled);
+
+    grid->addWidget(heading(QStringLiteral("VTextComboBox"), box), row++, 0, 1, 2);
+    VTextComboBox* rate = textCombo(box);
+    rate->setAngleCustomText(60);
+    rate->setLabelText(QStringLiteral("16.667ms"));
+    addRow(grid, row++, 0, QStringLiteral("rate and period"), rate);
+    VTextComboBox* speed = textCombo(box);
+    speed->setSpeedCustomText(25);
+    addRow(grid, row++, 0, QStringLiteral("speed (label hidden)"), speed);
+    VTextComboBox* textMixed = textCombo(box);
+    textMixed->setIsShowCustomText(true);
+    addRow(grid, row++, 0, QStringLiteral("Mixed"), textMixed);
+    VTextComboBox* textDisabled = textCombo(box);
+    textDisabled->setAngleCustomText(120);
+    textDisabled->setLabelText(QStringLiteral("8.333ms"));
+    textDisabled->setEnabled(false);
+    addRow(grid, row++, 0, QStringLiteral("disabled"), textDisabled);
+
+    grid->addWidget(heading(QStringLiteral("VStringComboBox"), box), row++, 0, 1, 2);
+    addRow(grid, row++, 0, QStringLiteral("renameable"), stringCombo(box));
+    VStringComboBox* fixedName = stringCombo(box);
+    fixedName->setCurrentIndex(1);
+    addRow(grid, row++, 0, QStringLiteral("not renameable"), fixedName);
+    VStringComboBox* longName = stringCombo(box);
+    longName->setCurrentIndex(2);
+    addRow(grid, row++, 0, QStringLiteral("long name, elided"), longName);
+    VStringComboBox* noLine = stringCombo(box);
+    noLine->setLineVisible(false);
+    addRow(grid, row++, 0, QStringLiteral("no separator"), noLine);
+    VStringComboBox* stringDisabled = stringCombo(box);
+    stringDisabled->setEnabled(false);
+    addRow(grid, row++, 0, QStringLiteral("disabled"), stringDisabled);
+    grid->setRowStretch(row, 1);
+    return box;
+}
+
+QWidget* createCompositeCombosPage()
+{
+    auto* page = new QWidget;
+    auto* outer = new QHBoxLayout(page);
+    outer->addWidget(lineEditColumn(page), 0, Qt::AlignTop);
+    outer->addSpacing(24);
+    outer->addWidget(comboColumn(page), 0, Qt::AlignTop);
+    outer->addStretch(1);
+    return page;
+}
+
+} // namespace
+
+GALLERY_PAGE(23, QStringLiteral("compositecombos"), QStringLiteral("Line edits and composite combos"),
+             createCompositeCombosPage, nullptr);
