@@ -69,6 +69,7 @@ private slots:
     void readOnly();
     void inputNeverChangesPreset_data();
     void inputNeverChangesPreset();
+    void deletedWhileTyping();
 };
 
 void TestSpinComboBox::construction()
@@ -366,6 +367,22 @@ void TestSpinComboBox::inputNeverChangesPreset()
     QApplication::sendEvent(&combo, &wheel);
     QVERIFY(!wheel.isAccepted());
     QCOMPARE(combo.currentIndex(), 1);
+}
+
+void TestSpinComboBox::deletedWhileTyping()
+{
+    auto* combo = new VSpinComboBox;
+    prepare(*combo);
+    combo->show();
+    QApplication::setActiveWindow(combo);
+    QVERIFY(QTest::qWaitForWindowActive(combo));
+    CDoubleSpinBoxEx* spin = spinOf(*combo);
+    spin->setFocus();
+    QTRY_VERIFY(spin->hasFocus());
+    spin->lineEdit()->setText(QStringLiteral("42"));
+    QSignalSpy finished(combo, &VSpinComboBox::editingFinished);
+    delete combo;
+    QCOMPARE(finished.count(), 0);
 }
 
 TESSERA_TEST_MAIN(TestSpinComboBox)

@@ -69,6 +69,7 @@ private slots:
     void inputNeverChangesItem();
     void modelToolTips();
     void mixedTextsStayHidden();
+    void deletedWhileEditing();
 };
 
 void TestStringComboBox::construction()
@@ -378,6 +379,23 @@ void TestStringComboBox::mixedTextsStayHidden()
     QCOMPARE(edit->text(), QStringLiteral("Alpha"));
     QVERIFY(!combo.isShowCustomText());
     QCoreApplication::removeTranslator(&translator);
+}
+
+void TestStringComboBox::deletedWhileEditing()
+{
+    auto* combo = new VStringComboBox;
+    prepare(*combo);
+    combo->show();
+    QApplication::setActiveWindow(combo);
+    QVERIFY(QTest::qWaitForWindowActive(combo));
+    LineEditEx* edit = editOf(*combo);
+    edit->setFocus();
+    QTRY_VERIFY(edit->hasFocus());
+    edit->setText(QStringLiteral("Half typed"));
+    QSignalSpy names(combo, &VStringComboBox::editingNameChange);
+    // The focus loss of the dying combo announces nothing.
+    delete combo;
+    QCOMPARE(names.count(), 0);
 }
 
 TESSERA_TEST_MAIN(TestStringComboBox)

@@ -89,7 +89,13 @@ VSpinComboBox::VSpinComboBox(QWidget* parent)
             [this](double value, bool isComplete, bool) { emit sigValueChangedComplete(value, isComplete); });
 }
 
-VSpinComboBox::~VSpinComboBox() = default;
+VSpinComboBox::~VSpinComboBox()
+{
+    // The base destructor hides the combo, which takes the focus from a
+    // number being typed; the edit it finishes then must not reach this
+    // half-destroyed combo.
+    disconnect(m_spinBox, nullptr, this, nullptr);
+}
 
 void VSpinComboBox::setValue(double v)
 {

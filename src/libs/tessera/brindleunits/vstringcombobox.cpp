@@ -152,7 +152,14 @@ VStringComboBox::VStringComboBox(QWidget* parent)
     });
 }
 
-VStringComboBox::~VStringComboBox() = default;
+VStringComboBox::~VStringComboBox()
+{
+    // The base destructor hides the combo, which takes the focus from a
+    // name being edited; what the edit reports then must not reach this
+    // half-destroyed combo.
+    m_lineEdit->removeEventFilter(this);
+    disconnect(m_lineEdit, nullptr, this, nullptr);
+}
 
 void VStringComboBox::setCustomEditText(const QString& text)
 {

@@ -76,7 +76,16 @@ VTextComboBox::VTextComboBox(QWidget* parent)
     }
 }
 
-VTextComboBox::~VTextComboBox() = default;
+VTextComboBox::~VTextComboBox()
+{
+    // The base destructor hides the combo, which takes the focus from a
+    // number being typed; what the box reports then must not reach this
+    // half-destroyed combo.
+    m_spinBox->removeEventFilter(this);
+    disconnect(m_spinBox, nullptr, this, nullptr);
+    if (auto* edit = m_spinBox->findChild<QLineEdit*>())
+        disconnect(edit, nullptr, this, nullptr);
+}
 
 QString VTextComboBox::periodText(double value) const
 {
