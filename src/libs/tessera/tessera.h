@@ -25,3 +25,6 @@
 #include <tessera/customwidgetex.h>
 #include <tessera/modeldialog.h>
 #include <tessera/watermarkdialog.h>
+#include <tessera/widgets/shadowtextwidget.h>
+#include <tessera/tooltipsbutton.h>
+#include <tessera/ipbutton.h>
