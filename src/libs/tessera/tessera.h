@@ -28,3 +28,5 @@
 #include <tessera/widgets/shadowtextwidget.h>
 #include <tessera/tooltipsbutton.h>
 #include <tessera/ipbutton.h>
+#include <tessera/ncheckbox.h>
+#include <tessera/nradiobutton.h>
