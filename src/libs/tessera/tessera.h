@@ -30,3 +30,4 @@
 #include <tessera/ipbutton.h>
 #include <tessera/ncheckbox.h>
 #include <tessera/nradiobutton.h>
+#include <tessera/brindleunits/colortoolbutton.h>
