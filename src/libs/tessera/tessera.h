@@ -31,3 +31,5 @@
 #include <tessera/ncheckbox.h>
 #include <tessera/nradiobutton.h>
 #include <tessera/brindleunits/colortoolbutton.h>
+#include <tessera/widgets/scrollingtext.h>
+#include <tessera/widgets/movingcolorlabel.h>
