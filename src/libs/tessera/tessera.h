@@ -25,6 +25,14 @@
 #include <tessera/customwidgetex.h>
 #include <tessera/modeldialog.h>
 #include <tessera/watermarkdialog.h>
+#include <tessera/widgets/shadowtextwidget.h>
+#include <tessera/tooltipsbutton.h>
+#include <tessera/ipbutton.h>
+#include <tessera/ncheckbox.h>
+#include <tessera/nradiobutton.h>
+#include <tessera/brindleunits/colortoolbutton.h>
+#include <tessera/widgets/scrollingtext.h>
+#include <tessera/widgets/movingcolorlabel.h>
 #include <tessera/ntoolbutton.h>
 #include <tessera/brindleunits/switchbutton.h>
 #include <tessera/brindleunits/cinematitleswitchbutton.h>
