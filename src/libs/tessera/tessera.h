@@ -25,3 +25,9 @@
 #include <tessera/customwidgetex.h>
 #include <tessera/modeldialog.h>
 #include <tessera/watermarkdialog.h>
+#include <tessera/widgets/icontextbutton.h>
+#include <tessera/widgets/sidetextbutton.h>
+#include <tessera/widgets/alarminforefreshbutton.h>
+#include <tessera/widgets/loadfileframe.h>
+#include <tessera/widgets/layouttable.h>
+#include <tessera/widgets/layoutbutton.h>
