@@ -251,6 +251,11 @@ void TestCheckBoxHeaderView::painting()
     item->setProperty("painterWidthShow", true);
     f.header->setIndexWidget(2, item);
     f.show();
+    QCOMPARE(f.header->styleSheet(),
+             QStringLiteral("QHeaderView::section    {        border: none;        height: 24px;        "
+                            "font-size: 14px;        font-family: 'Lexend Deca,Microsoft YaHei';        "
+                            "font:bold;        background: #161616;    }"));
+    QCOMPARE(f.header->defaultAlignment(), Qt::AlignLeft | Qt::AlignVCenter);
     const QColor background(QStringLiteral("#161616"));
 
     auto inkIn = [&](const QImage& image, const QRect& area) {

@@ -2,6 +2,7 @@
 #include <tessera/pushbuttonex.h>
 
 #include "support/modaldriver.h"
+#include "support/mouse.h"
 #include "support/testmain.h"
 
 #include <QAbstractButton>
@@ -50,14 +51,6 @@ QRect available()
 void flushDeletes()
 {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
-
-void sendMouse(QWidget* widget, QEvent::Type type, const QPoint& local, const QPoint& global,
-               Qt::MouseButton button = Qt::LeftButton)
-{
-    const Qt::MouseButtons buttons = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(button);
-    QMouseEvent event(type, QPointF(local), QPointF(local), QPointF(global), button, buttons, Qt::NoModifier);
-    QApplication::sendEvent(widget, &event);
 }
 
 } // namespace
@@ -379,17 +372,17 @@ void TestCustomMessageBox::dragByAnyPoint()
     QApplication::processEvents();
     const QPoint start = box.pos();
     const QPoint local(240, 150); // the middle of the content
-    sendMouse(&box, QEvent::MouseButtonPress, local, start + local);
-    sendMouse(&box, QEvent::MouseMove, local, start + local + QPoint(-30, 25));
+    TestSupport::sendMouse(&box, QEvent::MouseButtonPress, local, start + local);
+    TestSupport::sendMouse(&box, QEvent::MouseMove, local, start + local + QPoint(-30, 25));
     QCOMPARE(box.pos(), start + QPoint(-30, 25));
-    sendMouse(&box, QEvent::MouseButtonRelease, local, start + local + QPoint(-30, 25));
-    sendMouse(&box, QEvent::MouseMove, local, start + local + QPoint(50, 50), Qt::NoButton);
+    TestSupport::sendMouse(&box, QEvent::MouseButtonRelease, local, start + local + QPoint(-30, 25));
+    TestSupport::sendMouse(&box, QEvent::MouseMove, local, start + local + QPoint(50, 50), Qt::NoButton);
     QCOMPARE(box.pos(), start + QPoint(-30, 25));
 
     // A right press does not start a drag.
     const QPoint now = box.pos();
-    sendMouse(&box, QEvent::MouseButtonPress, local, now + local, Qt::RightButton);
-    sendMouse(&box, QEvent::MouseMove, local, now + local + QPoint(40, 40), Qt::RightButton);
+    TestSupport::sendMouse(&box, QEvent::MouseButtonPress, local, now + local, Qt::RightButton);
+    TestSupport::sendMouse(&box, QEvent::MouseMove, local, now + local + QPoint(40, 40), Qt::RightButton);
     QCOMPARE(box.pos(), now);
 }
 

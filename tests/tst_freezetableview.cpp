@@ -8,6 +8,7 @@
 #include <QCheckBox>
 #include <QScrollBar>
 #include <QStandardItemModel>
+#include <QtTest/qtestspontaneevent.h>
 
 namespace {
 
@@ -83,6 +84,8 @@ private slots:
     void columnResizeKeptInStep();
     void verticalScrollKeptInStep_data();
     void verticalScrollKeptInStep();
+    void wheelScrollsAllParts_data();
+    void wheelScrollsAllParts();
     void sortTypesKeptInStep();
     void hiddenColumnsKeptInStep();
     void selectAllBoxReachesHost_data();
@@ -244,6 +247,40 @@ void TestFreezeTableView::verticalScrollKeptInStep()
     QCOMPARE(horizontal.at(0).at(0).toInt(), 1);
 }
 
+void TestFreezeTableView::wheelScrollsAllParts_data()
+{
+    QTest::addColumn<int>("which");
+    QTest::addColumn<bool>("alt");
+    QTest::addColumn<bool>("scrolls");
+    QTest::newRow("over the main part") << 0 << false << true;
+    QTest::newRow("over the left part") << 1 << false << true;
+    QTest::newRow("over the right part") << 2 << false << true;
+    QTest::newRow("with Alt over the left part") << 1 << true << false;
+}
+
+void TestFreezeTableView::wheelScrollsAllParts()
+{
+    QFETCH(int, which);
+    QFETCH(bool, alt);
+    QFETCH(bool, scrolls);
+    Fixture f;
+    f.frame.setLeftFreezeCol(1);
+    f.frame.setRightFreezeCol(4);
+    QTest::qWait(120);
+    QWidget* target = f.tables().at(which)->viewport();
+    const QPoint pos(20, 40);
+    QWheelEvent wheel(pos, target->mapToGlobal(pos), QPoint(), QPoint(0, -120), Qt::NoButton,
+                      alt ? Qt::AltModifier : Qt::NoModifier, Qt::NoScrollPhase, false);
+    // As from the window system (sendEvent would make it non-spontaneous),
+    // so that a wheel a part leaves goes on to its parents.
+    QSpontaneKeyEvent::setSpontaneous(&wheel);
+    qApp->notify(target, &wheel);
+    for (TableViewWithProgress* table : f.tables()) {
+        QCOMPARE(table->verticalScrollBar()->value() > 0, scrolls);
+        QCOMPARE(table->horizontalScrollBar()->value(), 0);
+    }
+}
+
 void TestFreezeTableView::sortTypesKeptInStep()
 {
     Fixture f;
@@ -280,7 +317,10 @@ void TestFreezeTableView::hiddenColumnsKeptInStep()
     QCOMPARE(f.left->width(), 120);
     QVERIFY(f.right->isVisible());
 
-    // Hiding a column of the right part takes the right part away.
+    // Hiding a column of the right part takes the right part away; a column
+    // the model does not have changes nothing.
+    f.frame.setColumnHidden(9, true);
+    QVERIFY(f.right->isVisible());
     f.frame.setColumnHidden(4, true);
     QVERIFY(!f.right->isVisible());
     QCOMPARE(f.right->columnWidth(4), 0);
@@ -420,6 +460,13 @@ void TestFreezeTableView::ignoredInput()
     bare.updateProgress(1, 9, 1, 50); // not a row of the model
     QCOMPARE(TestSupport::render(tables.value(0)->viewport()), before);
     QVERIFY(tables.value(0)->itemDelegate());
+
+    // A bare nullptr detaches the model from every part, and painting survives it.
+    bare.setModel(nullptr);
+    for (TableViewWithProgress* table : tables)
+        QCOMPARE(table->model(), nullptr);
+    bare.updateProgress(1, 0, 1, 50);
+    TestSupport::render(&bare);
 }
 
 void TestFreezeTableView::deletedWithPendingUpdates()

@@ -51,6 +51,7 @@ class TestHeaderItem : public QObject
 {
     Q_OBJECT
 private slots:
+    void initTestCase();
     void layouts();
     void sortCycle();
     void sortTypeThenClick();
@@ -63,6 +64,13 @@ private slots:
     void formatMode();
     void typesCrossQueuedConnections();
 };
+
+void TestHeaderItem::initTestCase()
+{
+    // Known by name before any widget of the family exists.
+    QVERIFY(QMetaType::type("EnumSortType") != QMetaType::UnknownType);
+    QVERIFY(QMetaType::type("FilterStatus") != QMetaType::UnknownType);
+}
 
 void TestHeaderItem::layouts()
 {
@@ -301,8 +309,6 @@ void TestHeaderItem::typesCrossQueuedConnections()
     QVERIFY(received.isEmpty());
     QTRY_COMPARE(received, QList<int>{1});
 
-    QVERIFY(QMetaType::type("EnumSortType") != QMetaType::UnknownType);
-    QVERIFY(QMetaType::type("FilterStatus") != QMetaType::UnknownType);
     QVariant status = QVariant::fromValue(FilterStatus_SelectPartly);
     QCOMPARE(status.value<FilterStatus>(), FilterStatus_SelectPartly);
 }

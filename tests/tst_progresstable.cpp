@@ -176,6 +176,8 @@ private slots:
     void finishedRowGoneAfterTwoSeconds();
     void recordsFollowModelRows();
     void resetAndPagesBindByRowNumber();
+    void pagesSurviveRefill_data();
+    void pagesSurviveRefill();
     void clearProgress();
     void paintReadsOnlyVisibleRows();
     void widths();
@@ -395,6 +397,49 @@ void TestProgressTable::resetAndPagesBindByRowNumber()
     f.view.setModel(&f.model);
 }
 
+void TestProgressTable::pagesSurviveRefill_data()
+{
+    QTest::addColumn<bool>("reset");       // refilled by a reset, else by removing and inserting rows
+    QTest::addColumn<bool>("switchFirst"); // the page is switched before the model is refilled
+    QTest::newRow("reset, then switch") << true << false;
+    QTest::newRow("switch, then reset") << true << true;
+    QTest::newRow("remove and insert, then switch") << false << false;
+    QTest::newRow("switch, then remove and insert") << false << true;
+}
+
+void TestProgressTable::pagesSurviveRefill()
+{
+    QFETCH(bool, reset);
+    QFETCH(bool, switchFirst);
+    Fixture f;
+    f.takeBlank();
+    // A paged host fills the one model with the rows of the page it shows.
+    auto showPage = [&](int page) {
+        if (switchFirst)
+            f.view.setCurrentPage(page);
+        if (reset) {
+            f.model.resetWithRows(8);
+        } else {
+            f.model.removeRows(0, 8);
+            f.model.insertRows(0, 8);
+        }
+        if (!switchFirst)
+            f.view.setCurrentPage(page);
+        QCoreApplication::processEvents();
+    };
+    f.view.updateProgress(1, 2, 1, 50);
+    f.view.updateProgress(2, 5, 1, 25); // reported while page 1 is shown
+    showPage(2);
+    QImage shot = f.image();
+    QCOMPARE(f.barAt(shot, 2, 50), QColor());
+    QVERIFY(f.barAt(shot, 5, 50).isValid());
+    QCOMPARE(f.barAt(shot, 5, 150), QColor());
+    showPage(1);
+    shot = f.image();
+    QVERIFY(f.barAt(shot, 2, 150).isValid());
+    QCOMPARE(f.barAt(shot, 5, 50), QColor());
+}
+
 void TestProgressTable::clearProgress()
 {
     Fixture f;
@@ -432,6 +477,17 @@ void TestProgressTable::paintReadsOnlyVisibleRows()
     QVERIFY2(model.gateReads < 40, qPrintable(QString::number(model.gateReads)));
     const int y = view.rowViewportPosition(50000) + 15;
     QVERIFY(TestSupport::pixel(shot, QPoint(10, y)) != TestSupport::pixel(shot, QPoint(shot.width() - 5, y)));
+
+    // An area below the last row reaches no bar and reads no row.
+    Fixture f(4);
+    for (int row = 0; row < 4; ++row)
+        f.view.updateProgress(1, row, 1, 50);
+    const QRect below(0, 4 * 30 + 60, f.view.viewport()->width(), 40);
+    QVERIFY(below.bottom() < f.view.viewport()->height());
+    f.model.gateReads = 0;
+    QImage part(f.view.viewport()->size(), QImage::Format_ARGB32_Premultiplied);
+    f.view.viewport()->render(&part, QPoint(), QRegion(below));
+    QCOMPARE(f.model.gateReads, 0);
 }
 
 void TestProgressTable::widths()

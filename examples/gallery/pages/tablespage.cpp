@@ -5,7 +5,9 @@
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QEvent>
 #include <QPointer>
+#include <QSet>
 #include <QStandardItemModel>
 #include <QTableView>
 #include <QTimer>
@@ -50,7 +52,8 @@ void fillPage(QStandardItemModel* model, int page)
 }
 
 // Drives the bars of the shown page: rows run, then succeed or fail, and the
-// finished rows clear; after a while the page starts over.
+// finished rows clear; after a while the page starts over, and it starts
+// over whenever the table is shown.
 class ProgressDriver : public QObject
 {
 public:
@@ -61,16 +64,26 @@ public:
         auto* timer = new QTimer(this);
         connect(timer, &QTimer::timeout, this, [this] { step(); });
         timer->start(120);
+        table->installEventFilter(this);
     }
     void restart(int page)
     {
         m_page = page;
         m_tick = 0;
+        m_finished.clear();
         m_table->clearProgress();
         m_table->setCurrentPage(page);
         // Something to see at once, also in a screenshot.
         for (int r = 0; r < kRowsPerPage; r += 2)
             m_table->updateProgress(m_page, r, 1, 10 + r * 6);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == m_table && event->type() == QEvent::Show)
+            restart(m_page);
+        return QObject::eventFilter(watched, event);
     }
 
 private:
@@ -80,12 +93,17 @@ private:
             return;
         ++m_tick;
         for (int r = 0; r < kRowsPerPage; ++r) {
+            // A finished row is reported once: the table clears it.
+            if (m_finished.contains(r))
+                continue;
             const int value = qBound(0, (m_tick - r) * 4 + r * 3, 100);
             if (value <= 0)
                 continue;
             int status = 1;
-            if (value >= 100)
+            if (value >= 100) {
                 status = r == 5 ? 2 : 3; // one device fails
+                m_finished.insert(r);
+            }
             m_table->updateProgress(m_page, r, status, value);
         }
         if (m_tick > 60)
@@ -93,6 +111,7 @@ private:
     }
 
     QPointer<FreezeTableView> m_table;
+    QSet<int> m_finished;
     int m_page = 1;
     int m_tick = 0;
 };

@@ -3,12 +3,14 @@
 #include <tessera/widgets/tableviewwithprogress.h>
 
 #include <QAbstractListModel>
+#include <QCoreApplication>
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QScrollBar>
 #include <QStandardItemModel>
 #include <QStyledItemDelegate>
 #include <QTimer>
+#include <QWheelEvent>
 
 namespace {
 
@@ -354,6 +356,10 @@ void FreezeTableView::applyRightVisibility()
 
 void FreezeTableView::setColumnHidden(int col, bool hide)
 {
+    // A column the model does not have must not take the right part away.
+    const QAbstractItemModel* model = m_mainTable->model();
+    if (!model || col < 0 || col >= model->columnCount(m_mainTable->rootIndex()))
+        return;
     if (col >= m_rightFreezeCol && m_rightFreezeCol > m_leftFreezeCol && m_rightFreezeVisible) {
         m_rightHiddenByColumn = hide;
         applyRightVisibility();
@@ -459,6 +465,26 @@ void FreezeTableView::resizeEvent(QResizeEvent* event)
     QWidget::resizeEvent(event);
     // The main table's viewport has its new height once the layout has run.
     QTimer::singleShot(kResizeDelay, this, &FreezeTableView::updateFrozenTableSize);
+}
+
+void FreezeTableView::wheelEvent(QWheelEvent* event)
+{
+    // The left part does not scroll by itself; without this the wheel would
+    // do nothing over the frozen columns. The main table applies its own
+    // rules (no sideways scrolling with Alt) and the other parts follow it.
+    // What it leaves, at the end of its range, goes on to the frame's parents.
+    if (m_forwardingWheel) {
+        event->ignore();
+        return;
+    }
+    QWidget* target = m_mainTable->viewport();
+    QWheelEvent forwarded(target->mapFrom(this, event->position().toPoint()), event->globalPosition(),
+                          event->pixelDelta(), event->angleDelta(), event->buttons(), event->modifiers(),
+                          event->phase(), event->inverted(), event->source());
+    m_forwardingWheel = true;
+    QCoreApplication::sendEvent(target, &forwarded);
+    m_forwardingWheel = false;
+    event->setAccepted(forwarded.isAccepted());
 }
 
 void FreezeTableView::slot_updateSectionWidth(int logicalIndex, int oldSize, int newSize)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+
 #include <tessera/tessera_global.h>
 #include <tessera/widgets/headeritem.h>
 
@@ -43,6 +45,9 @@ public:
     void setModel(QAbstractListModel* model);
     void setModel(QStandardItemModel* model);
     void setModel(QAbstractItemModel* model);
+    // Detaches the model; keeps a bare nullptr from being ambiguous between
+    // the overloads above.
+    void setModel(std::nullptr_t) { setModel(static_cast<QAbstractItemModel*>(nullptr)); }
     void setDelegate(QStyledItemDelegate* delegate);
     void setTableObjectName(const QString& name);
     void setCurrentPage(int page);
@@ -80,6 +85,7 @@ public:
     void setRightFreezeCol(int col);
     void setFreeze(bool on);
     void setRightFreezeVisible(bool on);
+    // Columns the model does not have are ignored.
     void setColumnHidden(int col, bool hide);
     // A size of 0 or less is ignored.
     void resizeSection(int col, int size);
@@ -107,6 +113,8 @@ signals:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    // The wheel that the left part leaves to the frame scrolls the main table.
+    void wheelEvent(QWheelEvent* event) override;
 
 private slots:
     void slot_updateSectionWidth(int logicalIndex, int oldSize, int newSize);
@@ -130,4 +138,5 @@ private:
     bool m_rightHiddenByColumn = false;
     QList<QPointer<QCheckBox>> m_selectAllBoxes;
     bool m_syncingSelectAll = false;
+    bool m_forwardingWheel = false;
 };

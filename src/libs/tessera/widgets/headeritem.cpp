@@ -60,6 +60,19 @@ void setStyleProperty(QWidget* widget, const char* name, const QVariant& value)
 } // namespace Internal
 } // namespace Tessera
 
+namespace {
+
+// A host may queue or spy on signals carrying the types before it creates
+// any widget of the table family.
+void registerTableMetaTypesAtLoad()
+{
+    Tessera::Internal::registerTableMetaTypes();
+}
+
+} // namespace
+
+Q_CONSTRUCTOR_FUNCTION(registerTableMetaTypesAtLoad)
+
 // ---------------------------------------------------------------------------
 
 SortButton::SortButton(QWidget* parent)

@@ -213,14 +213,17 @@ void TableViewWithProgress::updateProgress(int page, int row, int status, int va
     auto it = rows.find(row);
     if (it == rows.end()) {
         ProgressRow record;
-        const QModelIndex index = model()->index(row, 0, rootIndex());
-        if (index.isValid()) {
-            record.anchor = index;
-            record.binding = m_modelGeneration;
-        } else {
-            // Not a row of the model now, e.g. a row of a page not shown yet:
-            // it binds when its page is shown, or goes at the next check.
-            scheduleSync();
+        // The model holds the shown page's rows only: a row of another page
+        // keeps its number and binds when its page is shown.
+        if (page == m_currentPage) {
+            const QModelIndex index = model()->index(row, 0, rootIndex());
+            if (index.isValid()) {
+                record.anchor = index;
+                record.binding = m_modelGeneration;
+            } else {
+                // Not a row of the model: it goes at the next check.
+                scheduleSync();
+            }
         }
         it = rows.insert(row, record);
     }
@@ -281,9 +284,40 @@ void TableViewWithProgress::setCurrentPage(int page)
 {
     if (page == m_currentPage)
         return;
+    unbindPage(m_currentPage);
     m_currentPage = page;
     // The page's records bind to the rows now in the model.
     scheduleSync();
+}
+
+// A page that is left keeps its records by their row numbers, unbound from
+// the model: the host fills the model with the next page's rows, by a reset
+// or by removing and inserting rows, and that must not count as the left
+// page's rows going away.
+void TableViewWithProgress::unbindPage(int page)
+{
+    auto pageIt = m_progress.find(page);
+    if (pageIt == m_progress.end())
+        return;
+    const QAbstractItemModel* current = model();
+    PageRows unbound;
+    // Rows still in the model take their current numbers first; rows the
+    // model lost keep their last numbers where those are free.
+    for (int pass = 0; pass < 2; ++pass) {
+        for (auto it = pageIt->cbegin(); it != pageIt->cend(); ++it) {
+            ProgressRow record = it.value();
+            const bool bound = current && record.anchor.isValid() && record.anchor.model() == current;
+            if (bound != (pass == 0))
+                continue;
+            const int row = bound ? record.anchor.row() : it.key();
+            if (unbound.contains(row))
+                continue;
+            record.anchor = QPersistentModelIndex();
+            record.binding = 0;
+            unbound.insert(row, record);
+        }
+    }
+    pageIt.value() = unbound;
 }
 
 void TableViewWithProgress::setTotalWidth(int width)
@@ -381,48 +415,38 @@ void TableViewWithProgress::syncRecords()
     m_syncPending = false;
     m_syncTimer->stop();
 
+    // Only the shown page's records are bound to the model; the others keep
+    // their row numbers until their page is shown.
+    const auto pageIt = m_progress.find(m_currentPage);
+    if (pageIt == m_progress.end())
+        return;
     const QModelIndex root = rootIndex();
     const int rowCount = current->rowCount(root);
+    const PageRows& rows = pageIt.value();
+    PageRows kept;
     bool changed = false;
-    for (auto pageIt = m_progress.begin(); pageIt != m_progress.end();) {
-        const bool shown = pageIt.key() == m_currentPage;
-        const PageRows& rows = pageIt.value();
-        PageRows kept;
-        bool pageChanged = false;
-        for (auto it = rows.cbegin(); it != rows.cend(); ++it) {
-            ProgressRow record = it.value();
-            if (record.anchor.isValid() && record.anchor.model() == current) {
-                const int row = record.anchor.row();
-                pageChanged |= row != it.key();
-                kept.insert(row, record);
-            } else if (record.binding != m_modelGeneration) {
-                if (!shown) {
-                    if (!kept.contains(it.key()))
-                        kept.insert(it.key(), record);
-                } else if (it.key() < rowCount) {
-                    record.anchor = current->index(it.key(), 0, root);
-                    record.binding = m_modelGeneration;
-                    kept.insert(it.key(), record);
-                    pageChanged = true;
-                } else {
-                    pageChanged = true; // the shown model has no such row
-                }
-            } else {
-                pageChanged = true; // the row was removed
-            }
-        }
-        if (pageChanged) {
+    for (auto it = rows.cbegin(); it != rows.cend(); ++it) {
+        ProgressRow record = it.value();
+        if (record.anchor.isValid() && record.anchor.model() == current) {
+            const int row = record.anchor.row();
+            changed |= row != it.key();
+            kept.insert(row, record);
+        } else if (record.binding != m_modelGeneration && it.key() < rowCount) {
+            record.anchor = current->index(it.key(), 0, root);
+            record.binding = m_modelGeneration;
+            kept.insert(it.key(), record);
             changed = true;
-            if (kept.isEmpty()) {
-                pageIt = m_progress.erase(pageIt);
-                continue;
-            }
-            pageIt.value() = kept;
+        } else {
+            changed = true; // the row was removed, or the model has no such row
         }
-        ++pageIt;
     }
-    if (changed)
-        viewport()->update();
+    if (!changed)
+        return;
+    if (kept.isEmpty())
+        m_progress.erase(pageIt);
+    else
+        pageIt.value() = kept;
+    viewport()->update();
 }
 
 // ---------------------------------------------------------------------------
@@ -454,7 +478,11 @@ void TableViewWithProgress::paintEvent(QPaintEvent* event)
     if (!verticalHeader()->sectionsMoved()) {
         const QRect area = event->rect();
         const int top = qMax(area.top() - (kBarHeight - 1), -verticalOffset());
-        firstRow = qMax(0, rowAt(top));
+        firstRow = rowAt(top);
+        // Only the blank below the last row: no bar reaches it, and walking
+        // every record to find that out would cost a read per record.
+        if (firstRow < 0)
+            return;
         const int bottom = rowAt(area.bottom());
         if (bottom >= 0)
             lastRow = bottom;

@@ -28,7 +28,8 @@ class QTimer;
 // so inserting, removing, moving or sorting rows keeps each bar on its row,
 // and a removed row loses its record. Records are addressed by the row's
 // current number. After a model reset, or on switching to another page, the
-// page's records bind to the rows of the same numbers again.
+// page's records bind to the rows of the same numbers again; the records of
+// pages not shown keep their row numbers, however the host refills the model.
 //
 // The view owns a CheckBoxHeaderView, builds its header items from
 // headProperty descriptions (column 1 always gets the check-box item, the
@@ -116,6 +117,7 @@ private:
     void trackModel();
     void scheduleSync();
     void syncRecords();
+    void unbindPage(int page);
 
     QMap<int, PageRows> m_progress; // page -> row -> record
     int m_currentPage = 1;

@@ -1,0 +1,94 @@
+#include "tessera/ntoolbutton.h"
+
+#include <QFont>
+#include <QFontMetrics>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QTimer>
+
+namespace {
+const int kSpinInterval = 2;  // ms; each time-out asks for one repaint
+const int kPixmapSide = 16;
+const int kCaptionIndent = 28; // room for the pixmap left of the caption
+} // namespace
+
+NToolButton::NToolButton(QWidget* parent)
+    : QToolButton(parent)
+{
+    init();
+}
+
+NToolButton::NToolButton(const QString& text, QWidget* parent)
+    : QToolButton(parent)
+    , m_text(text)
+{
+    init();
+    if (!m_text.isEmpty())
+        buildCaption();
+}
+
+NToolButton::~NToolButton() = default;
+
+void NToolButton::init()
+{
+    setCheckable(true);
+    // The timer is a child, so it dies with the button.
+    m_spinTimer = new QTimer(this);
+    connect(m_spinTimer, &QTimer::timeout, this, QOverload<>::of(&QWidget::update));
+    m_spinTimer->start(kSpinInterval);
+}
+
+void NToolButton::buildCaption()
+{
+    auto* label = new QLabel(m_text, this);
+    label->setObjectName(QStringLiteral("nomalLabel"));
+
+    // The caption is sized for the dark style's caption font, whatever font
+    // the label ends up with.
+    QFont font;
+    font.setFamily(QStringLiteral("Lexend Deca,Microsoft YaHei"));
+    font.setPointSize(14);
+    const int textWidth = QFontMetrics(font).horizontalAdvance(m_text);
+    label->setFixedWidth(textWidth);
+    setFixedWidth(textWidth + kCaptionIndent);
+
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(kCaptionIndent, 0, 0, 0);
+    layout->addWidget(label, 0, Qt::AlignTop);
+}
+
+void NToolButton::setPixmap(const QString& path, bool rotate)
+{
+    m_pixmap = QPixmap(path).scaled(kPixmapSide, kPixmapSide, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    m_rotate = rotate;
+    update();
+}
+
+void NToolButton::setTimerStart()
+{
+    m_angle = 0;
+    m_spinTimer->start(kSpinInterval);
+}
+
+void NToolButton::setTimerStop()
+{
+    m_spinTimer->stop();
+}
+
+void NToolButton::paintEvent(QPaintEvent* event)
+{
+    Q_UNUSED(event)
+    QPainter painter(this);
+    if (m_rotate) {
+        // Angles painted run 1 ... 360, 0, 1 ...
+        m_angle = m_angle == 360 ? 0 : m_angle + 1;
+        const int cx = m_pixmap.width() / 2;
+        const int cy = height() / 2;
+        painter.translate(cx, cy);
+        painter.rotate(m_angle);
+        painter.translate(-cx, -cy);
+    }
+    if (!m_pixmap.isNull())
+        painter.drawPixmap(0, (height() - m_pixmap.height()) / 2, m_pixmap);
+}

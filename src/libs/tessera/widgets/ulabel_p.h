@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QColor>
+#include <QIcon>
+#include <QPixmap>
+#include <QString>
+#include <QSvgRenderer>
+
+class ULabel;
+
+class ULabelPrivate
+{
+public:
+    explicit ULabelPrivate(ULabel* owner)
+        : q_ptr(owner)
+    {
+    }
+
+    ULabel* q_ptr;
+    QPixmap pixmap;
+    QSvgRenderer svgRenderer;
+    QString svgPath;
+    QColor fontColor;
+    Qt::TextElideMode elideMode = Qt::ElideMiddle;
+    QIcon icon;
+    int radius = 0;
+};
