@@ -181,4 +181,4 @@ QWidget* createSideButtonsPage()
 
 } // namespace
 
-GALLERY_PAGE(16, QStringLiteral("sidebuttons"), QStringLiteral("Side buttons"), createSideButtonsPage, nullptr);
+GALLERY_PAGE(19, QStringLiteral("sidebuttons"), QStringLiteral("Side buttons"), createSideButtonsPage, nullptr);
