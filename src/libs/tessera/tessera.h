@@ -33,6 +33,12 @@
 #include <tessera/brindleunits/colortoolbutton.h>
 #include <tessera/widgets/scrollingtext.h>
 #include <tessera/widgets/movingcolorlabel.h>
+#include <tessera/widgets/icontextbutton.h>
+#include <tessera/widgets/sidetextbutton.h>
+#include <tessera/widgets/alarminforefreshbutton.h>
+#include <tessera/widgets/loadfileframe.h>
+#include <tessera/widgets/layouttable.h>
+#include <tessera/widgets/layoutbutton.h>
 #include <tessera/ntoolbutton.h>
 #include <tessera/brindleunits/switchbutton.h>
 #include <tessera/brindleunits/cinematitleswitchbutton.h>
