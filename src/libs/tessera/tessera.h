@@ -25,3 +25,5 @@
 #include <tessera/customwidgetex.h>
 #include <tessera/modeldialog.h>
 #include <tessera/watermarkdialog.h>
+#include <tessera/widgets/customwidgetaction.h>
+#include <tessera/widgets/menubutton.h>
