@@ -27,3 +27,5 @@
 #include <tessera/watermarkdialog.h>
 #include <tessera/widgets/customwidgetaction.h>
 #include <tessera/widgets/menubutton.h>
+#include <tessera/widgets/umenu.h>
+#include <tessera/widgets/umenubutton.h>
