@@ -29,3 +29,4 @@
 #include <tessera/widgets/menubutton.h>
 #include <tessera/widgets/umenu.h>
 #include <tessera/widgets/umenubutton.h>
+#include <tessera/widgets/customactionwidget.h>
