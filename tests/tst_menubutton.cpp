@@ -81,6 +81,7 @@ private slots:
     void painting_data();
     void painting();
     void clickInOpenMenu();
+    void deletedByItsOwnSignal();
 };
 
 void TestMenuButton::initTestCase()
@@ -447,6 +448,34 @@ void TestMenuButton::clickInOpenMenu()
     QCOMPARE(spy.first().first().toInt(), 2);
     QCOMPARE(button->text(), QStringLiteral("B"));
     QVERIFY(!menu->isVisible());
+}
+
+void TestMenuButton::deletedByItsOwnSignal()
+{
+    QWidget window;
+    window.resize(300, 200);
+    QPointer<MenuButton> button = new MenuButton(&window);
+    button->setGeometry(10, 10, 160, 30);
+    button->addItem(row(QStringLiteral("remove me"), QStringLiteral("R"), 7));
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    // A host that drops the button when a row is chosen.
+    connect(button.data(), &MenuButton::signal_currentGroupIdChanged, &window, [&] { delete button.data(); });
+
+    QPointer<QMenu> menu = button->buttonMenu();
+    QTimer::singleShot(100, &window, [&] {
+        if (!menu || !menu->isVisible())
+            return;
+        CustomWidgetAction* only = rowWidget(rowActions(menu).first());
+        QTest::mouseClick(only, Qt::LeftButton, Qt::NoModifier, QPoint(20, 10));
+    });
+    QTimer::singleShot(3000, &window, [&] {
+        if (menu)
+            menu->hide();
+    });
+    button->showMenu();
+    QVERIFY(button.isNull());
+    QTRY_VERIFY(menu.isNull());
 }
 
 TESSERA_TEST_MAIN(TestMenuButton)

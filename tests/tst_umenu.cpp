@@ -46,6 +46,7 @@ private slots:
     void border_data();
     void border();
     void clickInOpenMenu();
+    void deletedByItsOwnSignal();
     void statusDots();
     void deletedStatusActionIsDropped();
 };
@@ -287,6 +288,48 @@ void TestUMenu::clickInOpenMenu()
     QCOMPARE(button->text(), QStringLiteral("Second"));
     QCOMPARE(menu->width(), 160);
     QVERIFY(!menu->isVisible());
+}
+
+void TestUMenu::deletedByItsOwnSignal()
+{
+    QWidget window;
+    window.resize(300, 200);
+    QPointer<UMenuButton> button = new UMenuButton(&window);
+    button->setGeometry(10, 10, 160, 30);
+    button->addItem(new QStandardItem(QStringLiteral("Keep")));
+    auto* group = new QStandardItem(QStringLiteral("Group"));
+    group->appendRow(new QStandardItem(QStringLiteral("Remove")));
+    button->addItem(group);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    // A host that drops the button when an action is chosen.
+    connect(button.data(), &UMenuButton::triggered, &window, [&] { delete button.data(); });
+
+    QPointer<QMenu> menu = button->buttonMenu();
+    QPointer<QMenu> subMenu = actionNamed(menu, QStringLiteral("Group"))->menu();
+    // Chosen in the submenu, so two menus are busy delivering it.
+    QTimer::singleShot(100, &window, [&] {
+        if (!menu || !menu->isVisible())
+            return;
+        menu->setActiveAction(actionNamed(menu, QStringLiteral("Group")));
+        QTest::keyClick(menu, Qt::Key_Right);
+    });
+    QTimer::singleShot(300, &window, [&] {
+        if (!subMenu || !subMenu->isVisible())
+            return;
+        const QRect geometry = subMenu->actionGeometry(actionNamed(subMenu, QStringLiteral("Remove")));
+        QTest::mouseMove(subMenu, geometry.center());
+        QTest::mouseClick(subMenu, Qt::LeftButton, Qt::NoModifier, geometry.center());
+    });
+    QTimer::singleShot(3000, &window, [&] {
+        if (subMenu)
+            subMenu->hide();
+        if (menu)
+            menu->hide();
+    });
+    button->showMenu();
+    QVERIFY(button.isNull());
+    QTRY_VERIFY(menu.isNull());
 }
 
 void TestUMenu::statusDots()

@@ -7,6 +7,7 @@
 #include <QMenu>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPointer>
 #include <QSet>
 #include <QSignalBlocker>
 #include <QStandardItemModel>
@@ -64,8 +65,17 @@ MenuButton::MenuButton(QWidget* parent)
 MenuButton::~MenuButton()
 {
     // The menu has no parent so that it is a window of its own; the button
-    // owns it.
-    delete m_menu;
+    // owns it. A host may delete the button from a slot of
+    // signal_currentGroupIdChanged, while the menu is still inside its own
+    // triggered() emission and goes on using itself afterwards: then it may
+    // only go once control is back in the event loop.
+    if (m_menuSignalDepth > 0) {
+        m_menu->disconnect(this);
+        m_menu->hide();
+        m_menu->deleteLater();
+    } else {
+        delete m_menu;
+    }
 }
 
 void MenuButton::initStyleSheet()
@@ -210,7 +220,11 @@ void MenuButton::slot_menuTrigger(QAction* action)
 {
     m_hovered = false;
     update();
+    const QPointer<MenuButton> alive(this);
+    ++m_menuSignalDepth;
     updateButtonContent(action);
+    if (alive)
+        --m_menuSignalDepth;
 }
 
 void MenuButton::updateButtonContent(QAction* action)

@@ -85,4 +85,5 @@ private:
     bool m_iconEnabled = true;
     bool m_textFull = true;
     bool m_hovered = false;
+    int m_menuSignalDepth = 0; // inside the menu's triggered() emission
 };

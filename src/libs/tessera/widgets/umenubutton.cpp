@@ -7,6 +7,7 @@
 #include <QMenu>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPointer>
 #include <QSet>
 #include <QStandardItemModel>
 #include <QStyleOptionButton>
@@ -48,7 +49,17 @@ UMenuButtonPrivate::UMenuButtonPrivate(UMenuButton* button)
 
 UMenuButtonPrivate::~UMenuButtonPrivate()
 {
-    delete menu;
+    // A host may delete the button from a slot of triggered(), while the
+    // menu is still inside its own triggered() emission and goes on using
+    // itself afterwards: then it may only go once control is back in the
+    // event loop.
+    if (menuSignalDepth > 0) {
+        menu->disconnect(q_ptr);
+        menu->hide();
+        menu->deleteLater();
+    } else {
+        delete menu;
+    }
 }
 
 void UMenuButtonPrivate::buildMenu(QStandardItem* item, QMenu* target)
@@ -92,7 +103,11 @@ UMenuButton::UMenuButton(QWidget* parent)
     connect(d->menu, &QMenu::triggered, this, [this](QAction* action) {
         m_hovered = false;
         update();
+        const QPointer<UMenuButton> alive(this);
+        ++d_func()->menuSignalDepth;
         updateButtonContent(action);
+        if (alive)
+            --d_func()->menuSignalDepth;
     });
 }
 

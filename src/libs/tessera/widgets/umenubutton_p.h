@@ -22,4 +22,5 @@ public:
     QMenu* menu = nullptr; // no parent: a window of its own, owned here
     QStandardItemModel* model = nullptr;
     QMap<QAction*, QStandardItem*> actionItems;
+    int menuSignalDepth = 0; // inside the menu's triggered() emission
 };
