@@ -54,3 +54,8 @@
 #include <tessera/widgets/basescrollarea.h>
 #include <tessera/widgets/expandlabel.h>
 #include <tessera/widgets/expandwidget.h>
+#include <tessera/widgets/customwidgetaction.h>
+#include <tessera/widgets/menubutton.h>
+#include <tessera/widgets/umenu.h>
+#include <tessera/widgets/umenubutton.h>
+#include <tessera/widgets/customactionwidget.h>
