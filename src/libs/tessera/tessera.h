@@ -40,3 +40,5 @@
 #include <tessera/widgets/basescrollarea.h>
 #include <tessera/widgets/expandlabel.h>
 #include <tessera/widgets/expandwidget.h>
+#include <tessera/progressbardialog.h>
+#include <tessera/upgradeprogressbardialog.h>
