@@ -42,3 +42,4 @@
 #include <tessera/widgets/expandwidget.h>
 #include <tessera/progressbardialog.h>
 #include <tessera/upgradeprogressbardialog.h>
+#include <tessera/textcontentitem.h>
