@@ -43,3 +43,5 @@
 #include <tessera/progressbardialog.h>
 #include <tessera/upgradeprogressbardialog.h>
 #include <tessera/textcontentitem.h>
+#include <tessera/widgets/arcprogressbar.h>
+#include <tessera/widgets/waterprogressbar.h>
