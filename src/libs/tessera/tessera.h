@@ -59,3 +59,8 @@
 #include <tessera/widgets/umenu.h>
 #include <tessera/widgets/umenubutton.h>
 #include <tessera/widgets/customactionwidget.h>
+#include <tessera/progressbardialog.h>
+#include <tessera/upgradeprogressbardialog.h>
+#include <tessera/textcontentitem.h>
+#include <tessera/widgets/arcprogressbar.h>
+#include <tessera/widgets/waterprogressbar.h>
