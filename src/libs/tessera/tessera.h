@@ -64,3 +64,4 @@
 #include <tessera/textcontentitem.h>
 #include <tessera/widgets/arcprogressbar.h>
 #include <tessera/widgets/waterprogressbar.h>
+#include <tessera/widgets/pageselector.h>
