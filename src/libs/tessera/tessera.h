@@ -40,3 +40,8 @@
 #include <tessera/widgets/basescrollarea.h>
 #include <tessera/widgets/expandlabel.h>
 #include <tessera/widgets/expandwidget.h>
+#include <tessera/promptwigets.h>
+#include <tessera/toasthintbox.h>
+#include <tessera/toast.h>
+#include <tessera/loadingdialog.h>
+#include <tessera/tipsdialog.h>
