@@ -59,3 +59,4 @@
 #include <tessera/toast.h>
 #include <tessera/loadingdialog.h>
 #include <tessera/tipsdialog.h>
+#include <tessera/loadingwindow.h>
