@@ -78,7 +78,7 @@ private:
     QLabel* m_resultLabel = nullptr;
     QLabel* m_textLabel = nullptr;
     QMovie* m_movie = nullptr;
-    QTimer m_timeoutTimer;
+    QTimer m_timeoutTimer{this};
     int m_margin = 10;
     int m_textPadding = 50;
     // Bumped by every new busy state, so that the delayed hide of an earlier
