@@ -199,10 +199,8 @@ void TestHints::wrapsIntoLines()
     EditAreaHint hint;
     // An even width, so "twice as wide" divides exactly.
     QString text = kLongText;
-    if (textWidth(&hint, text) % 2)
-        text += QLatin1Char(' ');
-    if (textWidth(&hint, text) % 2)
-        text.chop(1), text += QLatin1Char('.');
+    for (int i = 0; i < 4 && textWidth(&hint, text) % 2; ++i)
+        text += QLatin1Char(i % 2 ? '.' : ' ');
     const int tw = textWidth(&hint, text);
     QVERIFY(tw % 2 == 0 || factor == 1);
     const int avail = tw / factor;
