@@ -65,3 +65,9 @@
 #include <tessera/widgets/arcprogressbar.h>
 #include <tessera/widgets/waterprogressbar.h>
 #include <tessera/widgets/pageselector.h>
+#include <tessera/promptwigets.h>
+#include <tessera/toasthintbox.h>
+#include <tessera/toast.h>
+#include <tessera/loadingdialog.h>
+#include <tessera/tipsdialog.h>
+#include <tessera/loadingwindow.h>
