@@ -40,3 +40,4 @@
 #include <tessera/widgets/basescrollarea.h>
 #include <tessera/widgets/expandlabel.h>
 #include <tessera/widgets/expandwidget.h>
+#include <tessera/widgets/ipaddress.h>
