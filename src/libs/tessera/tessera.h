@@ -41,3 +41,4 @@
 #include <tessera/widgets/expandlabel.h>
 #include <tessera/widgets/expandwidget.h>
 #include <tessera/widgets/ipaddress.h>
+#include <tessera/brindleunits/scrollslider.h>
