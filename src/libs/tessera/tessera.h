@@ -42,3 +42,4 @@
 #include <tessera/widgets/expandwidget.h>
 #include <tessera/widgets/ipaddress.h>
 #include <tessera/brindleunits/scrollslider.h>
+#include <tessera/brindleunits/numericlineedit.h>
