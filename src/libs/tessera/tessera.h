@@ -71,3 +71,6 @@
 #include <tessera/loadingdialog.h>
 #include <tessera/tipsdialog.h>
 #include <tessera/loadingwindow.h>
+#include <tessera/widgets/ipaddress.h>
+#include <tessera/brindleunits/scrollslider.h>
+#include <tessera/brindleunits/numericlineedit.h>
