@@ -54,3 +54,4 @@
 #include <tessera/widgets/basescrollarea.h>
 #include <tessera/widgets/expandlabel.h>
 #include <tessera/widgets/expandwidget.h>
+#include <tessera/brindleunits/circletemperaturewidget.h>
