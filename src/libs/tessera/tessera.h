@@ -55,3 +55,4 @@
 #include <tessera/widgets/expandlabel.h>
 #include <tessera/widgets/expandwidget.h>
 #include <tessera/brindleunits/circletemperaturewidget.h>
+#include <tessera/brindleunits/colorluminancepicker.h>
