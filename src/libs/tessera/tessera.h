@@ -56,3 +56,4 @@
 #include <tessera/widgets/expandwidget.h>
 #include <tessera/brindleunits/circletemperaturewidget.h>
 #include <tessera/brindleunits/colorluminancepicker.h>
+#include <tessera/brindleunits/colorbuttonex.h>
