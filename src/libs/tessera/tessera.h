@@ -57,3 +57,4 @@
 #include <tessera/brindleunits/circletemperaturewidget.h>
 #include <tessera/brindleunits/colorluminancepicker.h>
 #include <tessera/brindleunits/colorbuttonex.h>
+#include <tessera/widgets/inputlayoutstrategy.h>
