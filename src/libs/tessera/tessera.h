@@ -58,3 +58,4 @@
 #include <tessera/brindleunits/colorluminancepicker.h>
 #include <tessera/brindleunits/colorbuttonex.h>
 #include <tessera/widgets/inputlayoutstrategy.h>
+#include <tessera/widgets/temperaturewidget.h>
