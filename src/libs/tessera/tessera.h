@@ -74,3 +74,8 @@
 #include <tessera/widgets/ipaddress.h>
 #include <tessera/brindleunits/scrollslider.h>
 #include <tessera/brindleunits/numericlineedit.h>
+#include <tessera/brindleunits/circletemperaturewidget.h>
+#include <tessera/brindleunits/colorluminancepicker.h>
+#include <tessera/brindleunits/colorbuttonex.h>
+#include <tessera/widgets/inputlayoutstrategy.h>
+#include <tessera/widgets/temperaturewidget.h>
