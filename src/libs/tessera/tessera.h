@@ -54,3 +54,5 @@
 #include <tessera/widgets/basescrollarea.h>
 #include <tessera/widgets/expandlabel.h>
 #include <tessera/widgets/expandwidget.h>
+#include <tessera/widgets/errorbitplot.h>
+#include <tessera/widgets/qtextcpbars.h>
