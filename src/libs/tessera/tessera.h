@@ -79,3 +79,5 @@
 #include <tessera/brindleunits/colorbuttonex.h>
 #include <tessera/widgets/inputlayoutstrategy.h>
 #include <tessera/widgets/temperaturewidget.h>
+#include <tessera/widgets/errorbitplot.h>
+#include <tessera/widgets/qtextcpbars.h>
