@@ -5,6 +5,12 @@ function(tessera_target_defaults target)
   else()
     target_compile_options(${target} PRIVATE -Wall -Wextra)
   endif()
+  # Inline statics would become GNU "unique" symbols, which keep glibc from
+  # ever unloading a library (and the libraries bound to it), so the bundle
+  # would never be released.
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    target_compile_options(${target} PRIVATE -fno-gnu-unique)
+  endif()
 endfunction()
 
 if(TESSERA_SANITIZE)

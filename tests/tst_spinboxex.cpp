@@ -46,6 +46,11 @@ bool timerActive(QObject* box, int interval)
     return timer && timer->isActive();
 }
 
+void fireTimeout(QTimer* timer)
+{
+    QMetaObject::invokeMethod(timer, "timeout", Qt::DirectConnection);
+}
+
 // A box with Qt range 0..1000 in a window, beside a second focusable widget.
 template <class Box>
 struct Fixture {
@@ -53,6 +58,9 @@ struct Fixture {
     Box* box = new Box(&window);
     QLineEdit* other = new QLineEdit(&window);
     std::unique_ptr<QSignalSpy> spy;
+    // Let the 100 ms send window run out in real time; otherwise a pending
+    // send is fired at once. Only the tests that measure the window need it.
+    bool realTime = false;
 
     Fixture()
     {
@@ -70,14 +78,22 @@ struct Fixture {
         box->setFocus();
         return box->hasFocus();
     }
-    // Lets a send that the set-up queued (the brightness boxes report every
-    // setValue) go out, then starts listening.
-    bool listen()
+    // Ends the pending send window, if any: the queued value goes out.
+    void flush()
     {
+        QTimer* send = timerWithInterval(box, 100);
+        if (!realTime && send && send->isActive())
+            fireTimeout(send);
         QElapsedTimer clock;
         clock.start();
         while (timerActive(box, 100) && clock.elapsed() < 1000)
             QTest::qWait(10);
+    }
+    // Lets a send that the set-up queued (the brightness boxes report every
+    // setValue) go out, then starts listening.
+    bool listen()
+    {
+        flush();
         spy = std::make_unique<QSignalSpy>(box, &Box::sigValueChangedComplete);
         return !timerActive(box, 100);
     }
@@ -90,10 +106,7 @@ struct Fixture {
     // pending send); every signal must say isComplete.
     QList<double> sent(bool* allComplete = nullptr)
     {
-        QElapsedTimer clock;
-        clock.start();
-        while (timerActive(box, 100) && clock.elapsed() < 1000)
-            QTest::qWait(10);
+        flush();
         QList<double> values;
         bool complete = true;
         for (const QList<QVariant>& args : qAsConst(*spy)) {
@@ -113,11 +126,6 @@ void sendWheel(QWidget* widget, QPoint angle)
     QWheelEvent event(pos, QPointF(widget->mapToGlobal(pos.toPoint())), QPoint(), angle, Qt::NoButton,
                       Qt::NoModifier, Qt::NoScrollPhase, false);
     QApplication::sendEvent(widget, &event);
-}
-
-void fireTimeout(QTimer* timer)
-{
-    QMetaObject::invokeMethod(timer, "timeout", Qt::DirectConnection);
 }
 
 // One fixture of each of the four boxes, so that a table row can run on all
@@ -300,7 +308,10 @@ void TestSpinBoxEx::typedInput()
         f.box->setCustomRange(customMin, 100);
         f.box->setValue(60);
     });
-    all.each([&](auto& f) { QVERIFY(f.listen()); });
+    all.each([&](auto& f) {
+        QVERIFY(f.listen());
+        f.realTime = true; // the window under test runs out by itself
+    });
     QElapsedTimer clock;
     clock.start();
     all.each([&](auto& f) {

@@ -879,6 +879,26 @@ void TestVComboBox::delegateTextAndMarks()
     const QColor faint = brightest(row, QRect(17, 0, 80, h));
     QVERIFY2(faint.red() > 100 && faint.red() < 170, qPrintable(faint.name()));
     QVERIFY(!hasInk(row, QRect(0, 0, 17, h), 80));
+
+    // Without the host's image both draw the library's own, blue check mark.
+    const auto bluePixels = [](const QImage& image, const QRect& rect) {
+        int n = 0;
+        for (int y = rect.top(); y <= rect.bottom(); ++y)
+            for (int x = rect.left(); x <= rect.right(); ++x) {
+                const QColor c = TestSupport::pixel(image, QPoint(x, y));
+                n += (c.blue() > c.red() + 80 && c.green() < 200) ? 1 : 0;
+            }
+        return n;
+    };
+    QVERIFY(QResource::unregisterResource(m_resource->data()));
+    combo.setCurrentIndex(0);
+    row = paintRow(&plain, combo.model(), 0, on);
+    QCOMPARE(countNear(row, row.rect(), green, 10), 0);
+    QVERIFY(bluePixels(row, QRect(220 - 8 - 14, 4, 14, 14)) > 5);
+    QCOMPARE(bluePixels(row, QRect(0, 0, 220 - 8 - 14, h)), 0);
+    row = paintRow(&backup, combo.model(), 0, on);
+    QVERIFY(bluePixels(row, QRect(8, 4, 14, 14)) > 5);
+    QVERIFY(QResource::registerResource(m_resource->data()));
 }
 
 void TestVComboBox::latencyColumns()

@@ -104,6 +104,9 @@ QString numberText(bool isDouble, int value)
     return isDouble ? QString::number(value) + QStringLiteral(".00") : QString::number(value);
 }
 
+// How a text reaches a box in Mixed mode.
+enum TypingMode { OverSelection, Pasted, AfterText };
+
 template <class Box>
 constexpr bool isDoubleBox()
 {
@@ -238,39 +241,47 @@ void TestVSpinBox::mixedTyping_data()
 {
     QTest::addColumn<bool>("isDouble");
     QTest::addColumn<QString>("text");
-    QTest::addColumn<bool>("atOnce"); // pasted in one piece rather than typed key by key
+    QTest::addColumn<int>("how"); // a TypingMode
+    QTest::addColumn<QString>("shown");
     QTest::addColumn<bool>("staysMixed");
 
     // Typed key by key over the selected Mixed text.
-    QTest::newRow("VSpinBox -5 typed") << false << "-5" << false << false;
-    QTest::newRow("VDoubleSpinBox -5 typed") << true << "-5" << false << true;
-    QTest::newRow("VDoubleSpinBox 7 typed") << true << "7" << false << false;
-    // "12a" keeps the mode only when it arrives in one piece: typed key by
-    // key, its "1" would already end it.
-    QTest::newRow("VSpinBox 12a pasted") << false << "12a" << true << true;
-    QTest::newRow("VDoubleSpinBox 12a pasted") << true << "12a" << true << true;
+    QTest::newRow("VSpinBox -5 typed") << false << "-5" << int(OverSelection) << "-5" << false;
+    QTest::newRow("VDoubleSpinBox -5 typed") << true << "-5" << int(OverSelection) << "-5" << true;
+    QTest::newRow("VDoubleSpinBox 7 typed") << true << "7" << int(OverSelection) << "7" << false;
+    // "12a" keeps the mode when it arrives in one piece, or when it is typed
+    // after the Mixed text; typed key by key over the selection, its "1"
+    // would already end the mode.
+    QTest::newRow("VSpinBox 12a pasted") << false << "12a" << int(Pasted) << "12a" << true;
+    QTest::newRow("VDoubleSpinBox 12a pasted") << true << "12a" << int(Pasted) << "12a" << true;
+    QTest::newRow("VSpinBox 12a typed after") << false << "12a" << int(AfterText) << "Mixed12a" << true;
+    QTest::newRow("VDoubleSpinBox 12a typed after") << true << "12a" << int(AfterText) << "Mixed12a" << true;
 }
 
 template <class Box>
 void TestVSpinBox::mixedTyping()
 {
     QFETCH(QString, text);
-    QFETCH(bool, atOnce);
+    QFETCH(int, how);
+    QFETCH(QString, shown);
     QFETCH(bool, staysMixed);
 
     Probe<Box> box;
     box.setRange(-100, 100);
     box.setValue(20);
     box.setAcceptLineText(true);
-    box.lineEdit()->selectAll();
-    if (atOnce)
+    if (how == AfterText)
+        box.lineEdit()->end(false);
+    else
+        box.lineEdit()->selectAll();
+    if (how == Pasted)
         box.lineEdit()->insert(text);
     else
         QTest::keyClicks(&box, text);
 
     QCOMPARE(box.isAcceptCustomText(), staysMixed);
     QCOMPARE(box.property("Mixed"), QVariant(staysMixed));
-    QCOMPARE(box.lineEdit()->text(), text);
+    QCOMPARE(box.lineEdit()->text(), shown);
     QCOMPARE(box.buttonSymbols(), staysMixed ? QAbstractSpinBox::NoButtons : QAbstractSpinBox::UpDownArrows);
     // Ending the mode by typing does not call the hook again.
     QCOMPARE(box.acceptValueCalls, 1);

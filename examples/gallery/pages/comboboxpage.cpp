@@ -198,7 +198,8 @@ QWidget* createComboBoxPage()
     rows->addWidget(delegateList(latency, new ProcessLatencyDelegate(latency), 1, page), 5, 0);
 
     auto* note = new QLabel(QStringLiteral("The current row's check mark is the host's image\n"
-                                           "\":tessera/image/input_checked.png\";\nwithout it no mark is drawn."));
+                                           "\":tessera/image/input_checked.png\" when the host\n"
+                                           "supplies one, else the library's own."));
     rows->addWidget(note, 6, 0, 1, 2);
     rows->setRowStretch(7, 1);
     outer->addLayout(rows);

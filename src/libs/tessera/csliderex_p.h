@@ -285,7 +285,10 @@ struct SliderExLogic {
         const bool horizontal = slider->orientation() == Qt::Horizontal;
         const int along = horizontal ? slider->width() : slider->height();
         const int across = horizontal ? slider->height() : slider->width();
-        const int length = (across - int(2 * slider->m_space) - slider->m_grooveWidth) / 2;
+        // In 64 bits: a huge space must not overflow the int the tick
+        // length is drawn with; such a tick just lies outside the widget.
+        const qint64 rawLength = (qint64(across) - qint64(2 * slider->m_space) - slider->m_grooveWidth) / 2;
+        const int length = int(qBound<qint64>(-across, rawLength, across));
         for (int tick : qAsConst(slider->m_tickValues)) {
             const int p = tickPosition(slider, tick, along);
             if (horizontal) {

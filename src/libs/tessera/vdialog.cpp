@@ -1,13 +1,11 @@
 #include <tessera/vdialog.h>
 
+#include "dialogplacement_p.h"
+
 #include "titledframe_p.h"
 
-#include <QApplication>
-#include <QCursor>
 #include <QEvent>
-#include <QScreen>
 #include <QShowEvent>
-#include <QWindow>
 
 namespace {
 
@@ -84,14 +82,7 @@ void VDialog::mouseReleaseEvent(QMouseEvent*) { Frame::releaseTitle(this); }
 
 void VDialog::showEvent(QShowEvent* event)
 {
-    if (!event->spontaneous() && !testAttribute(Qt::WA_Moved)) {
-        const Qt::WindowStates state = windowState();
-        adjustPosition(parentWidget(), QPoint(8, 8));
-        // Our own placement is not an explicit position of the caller's.
-        setAttribute(Qt::WA_Moved, false);
-        if (state != windowState())
-            setWindowState(state);
-    }
+    TesseraPrivate::placeOnFirstShow(this, event, QPoint(8, 8));
     // Not QDialog::showEvent: it would place the dialog a second time by its
     // own rule.
     QWidget::showEvent(event);
@@ -99,62 +90,7 @@ void VDialog::showEvent(QShowEvent* event)
 
 void VDialog::adjustPosition(QWidget* w, const QPoint& anchor)
 {
-    if (w)
-        w = w->window();
-
-    QScreen* screen = nullptr;
-    if (w)
-        screen = w->screen();
-    else if (QGuiApplication::primaryScreen() && QGuiApplication::primaryScreen()->virtualSiblings().size() > 1)
-        screen = QGuiApplication::screenAt(QCursor::pos());
-    if (!screen)
-        screen = this->screen();
-    const QRect desk = screen ? screen->availableGeometry() : QRect();
-
-    // The window frame of the desktop's decorated windows, so the whole
-    // decorated dialog lands inside the screen.
-    int extraw = 0;
-    int extrah = 0;
-    const QWidgetList toplevels = QApplication::topLevelWidgets();
-    for (int i = 0; (extraw == 0 || extrah == 0) && i < toplevels.size(); ++i) {
-        const QWidget* current = toplevels.at(i);
-        if (current->isVisible()) {
-            extraw = qMax(extraw, current->geometry().x() - current->x());
-            extrah = qMax(extrah, current->geometry().y() - current->y());
-        }
-    }
-    if (extraw == 0 || extrah == 0 || extraw >= 10 || extrah >= 40) {
-        extraw = 10;
-        extrah = 40;
-    }
-
-    QPoint p;
-    if (w) {
-        QPoint pp;
-        const QWindow* handle = w->windowHandle();
-        if (handle && handle->property("_q_embedded_native_parent_handle").value<WId>())
-            pp = w->pos();
-        else
-            pp = w->mapToGlobal(anchor);
-        p = QPoint(pp.x() + w->width() / 2, pp.y() + w->height() / 2);
-    } else {
-        p = desk.center();
-    }
-
-    p = QPoint(p.x() - width() / 2 - extraw, p.y() - height() / 2 - extrah);
-
-    if (p.x() + extraw + width() > desk.x() + desk.width())
-        p.setX(desk.x() + desk.width() - width() - extraw);
-    if (p.x() < desk.x())
-        p.setX(desk.x());
-    if (p.y() + extrah + height() > desk.y() + desk.height())
-        p.setY(desk.y() + desk.height() - height() - extrah);
-    if (p.y() < desk.y())
-        p.setY(desk.y());
-
-    if (screen && windowHandle())
-        windowHandle()->setScreen(screen);
-    move(p);
+    TesseraPrivate::adjustPosition(this, w, anchor);
 }
 
 void VDialog::changeEvent(QEvent* event)

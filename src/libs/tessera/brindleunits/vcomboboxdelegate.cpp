@@ -5,20 +5,37 @@
 #include <applicationtheme/uapplicationtheme.h>
 
 #include <QComboBox>
+#include <QFile>
 #include <QFontMetrics>
 #include <QIcon>
 #include <QPainter>
+#include <QPixmapCache>
 
 #include <algorithm>
 
 namespace {
 
-// The check mark comes from the host's resources; without it the current
-// row simply has none.
+// The host may supply its own check mark; otherwise the bundle's is used.
+// The pixmap is cached, so painting a row decodes no image.
 QPixmap checkMark(const QSize& size, QIcon::Mode mode)
 {
-    const QIcon icon(QStringLiteral(":tessera/image/input_checked.png"));
-    return icon.isNull() ? QPixmap() : icon.pixmap(size, mode);
+    const QString hostPath = QStringLiteral(":tessera/image/input_checked.png");
+    const QString path =
+        QFile::exists(hostPath) ? hostPath : QStringLiteral(":/image/vcombox/input_checked.png");
+    const QString key = QStringLiteral("tessera-check:%1:%2x%3:%4")
+                            .arg(path)
+                            .arg(size.width())
+                            .arg(size.height())
+                            .arg(int(mode));
+    QPixmap pixmap;
+    if (!QPixmapCache::find(key, &pixmap)) {
+        const QIcon icon(path);
+        if (icon.isNull())
+            return QPixmap();
+        pixmap = icon.pixmap(size, mode);
+        QPixmapCache::insert(key, pixmap);
+    }
+    return pixmap;
 }
 
 int centredY(const QRect& rect, const QSize& size)

@@ -1,0 +1,185 @@
+#include <tessera/brindleunits/numericlineedit.h>
+
+#include <QRegularExpression>
+
+#include <cmath>
+
+NumericLineEdit::NumericLineEdit(QWidget* parent)
+    : QLineEdit(parent)
+{
+    connect(this, &QLineEdit::textChanged, this, &NumericLineEdit::onTextChanged);
+    connect(this, &QLineEdit::editingFinished, this, &NumericLineEdit::onEditingFinished);
+}
+
+NumericLineEdit::~NumericLineEdit() = default;
+
+void NumericLineEdit::setRange(double min, double max)
+{
+    m_minRange = min;
+    m_maxRange = max;
+}
+
+void NumericLineEdit::setMinRange(double min)
+{
+    m_minRange = min;
+}
+
+void NumericLineEdit::setMaxRange(double max)
+{
+    m_maxRange = max;
+}
+
+double NumericLineEdit::minRange() const
+{
+    return m_minRange;
+}
+
+double NumericLineEdit::maxRange() const
+{
+    return m_maxRange;
+}
+
+void NumericLineEdit::setDecimals(int decimals)
+{
+    if (decimals < 0)
+        return;
+    m_decimals = decimals;
+}
+
+int NumericLineEdit::decimals() const
+{
+    return m_decimals;
+}
+
+void NumericLineEdit::setSuffix(const QString& suffix)
+{
+    m_suffix = suffix;
+}
+
+QString NumericLineEdit::suffix() const
+{
+    return m_suffix;
+}
+
+QString NumericLineEdit::withoutSuffix(const QString& text, bool* hadSuffix) const
+{
+    const bool has = !m_suffix.isEmpty() && text.endsWith(m_suffix, Qt::CaseSensitive);
+    if (hadSuffix)
+        *hadSuffix = has;
+    return has ? text.left(text.size() - m_suffix.size()) : text;
+}
+
+double NumericLineEdit::clamped(double value) const
+{
+    if (value < m_minRange)
+        return m_minRange;
+    if (value > m_maxRange)
+        return m_maxRange;
+    return value;
+}
+
+QString NumericLineEdit::format(double value) const
+{
+    // Truncating through std::trunc rather than an int cast keeps numbers
+    // beyond the int range defined; for everything else it is the same.
+    QString result = m_decimals > 0 ? QString::number(value, 'f', m_decimals)
+                                    : QString::number(std::trunc(value), 'f', 0);
+    // A value that rounds to zero is written without a sign ("-0.00" would
+    // read as a negative number in a range that has none).
+    if (result.startsWith(QLatin1Char('-')) && result.toDouble() == 0.0)
+        result.remove(0, 1);
+    return result;
+}
+
+void NumericLineEdit::setValue(double v)
+{
+    if (std::isnan(v))
+        return;
+    const QString formatted = format(clamped(v));
+    m_isSetting = true;
+    QLineEdit::setText(formatted + m_suffix);
+    m_isSetting = false;
+    // The shown number is the one a refused keystroke falls back to.
+    m_lastText = formatted;
+    m_lastNumber = formatted;
+}
+
+void NumericLineEdit::setText(QString text)
+{
+    onTextChanged(text);
+    onEditingFinished();
+}
+
+QString NumericLineEdit::text() const
+{
+    return withoutSuffix(QLineEdit::text());
+}
+
+double NumericLineEdit::getValue(bool& ok) const
+{
+    const double value = text().toDouble(&ok);
+    return ok ? value : 0.0;
+}
+
+double NumericLineEdit::getValue() const
+{
+    bool ok = false;
+    return getValue(ok);
+}
+
+void NumericLineEdit::onTextChanged(const QString& text)
+{
+    if (m_isSetting)
+        return;
+
+    const int position = cursorPosition();
+    bool hadSuffix = false;
+    const QString number = withoutSuffix(text, &hadSuffix);
+
+    QString pattern;
+    if (m_decimals == 0) {
+        pattern = m_minRange < 0.0 ? QStringLiteral("^-?\\d{0,6}$") : QStringLiteral("^\\d{0,6}$");
+    } else {
+        pattern = QStringLiteral("^-?\\d{0,6}(\\.\\d{0,%1})?$").arg(m_decimals);
+    }
+    const QRegularExpression expression(pattern);
+
+    m_isSetting = true;
+    if (!expression.match(number).hasMatch()) {
+        QLineEdit::setText(m_lastText + m_suffix);
+        setCursorPosition(qMax(0, qMin(position - 1, m_lastText.size())));
+    } else {
+        m_lastText = number;
+        QLineEdit::setText(hadSuffix && !number.isEmpty() ? number + m_suffix : number);
+        setCursorPosition(position);
+    }
+    m_isSetting = false;
+}
+
+void NumericLineEdit::onEditingFinished()
+{
+    const QString shown = QLineEdit::text();
+    if (shown.isEmpty()) {
+        emit signal_editingFinished();
+        return;
+    }
+    bool ok = false;
+    const double value = withoutSuffix(shown).toDouble(&ok);
+    if (!ok) {
+        // Only a lone sign or point gets here ("-", ".", "-."). The last
+        // accepted text is that very prefix, so showing it would leave a
+        // non-number behind: the last finished number comes back instead.
+        m_lastText = m_lastNumber;
+        m_isSetting = true;
+        QLineEdit::setText(m_lastNumber.isEmpty() ? QString() : m_lastNumber + m_suffix);
+        m_isSetting = false;
+    } else {
+        // Not guarded: the change check takes the canonical number as the
+        // last accepted text (or refuses it and keeps the previous one).
+        const QString formatted = format(clamped(value));
+        QLineEdit::setText(formatted + m_suffix);
+        if (m_lastText == formatted)
+            m_lastNumber = formatted;
+    }
+    emit signal_editingFinished();
+}

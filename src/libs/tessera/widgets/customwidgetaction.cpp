@@ -1,0 +1,110 @@
+#include <tessera/widgets/customwidgetaction.h>
+
+#include <QCursor>
+#include <QFontMetrics>
+#include <QPainter>
+
+namespace {
+const char* const kRowFontFamily = "Lexend Deca, Microsoft YaHei";
+const char* const kCheckMarkImage = ":/layout/resource/image/input/inputlist/input_checked.png";
+} // namespace
+
+CustomWidgetAction::CustomWidgetAction(QWidget* parent)
+    : QWidget(parent)
+{
+    setMinimumSize(130, 25);
+    setMouseTracking(true);
+}
+
+CustomWidgetAction::~CustomWidgetAction() = default;
+
+void CustomWidgetAction::setIcon(const QIcon& icon)
+{
+    m_icon = icon;
+    update();
+}
+
+void CustomWidgetAction::setIconLabel(const QString& path)
+{
+    setIcon(QIcon(path));
+}
+
+void CustomWidgetAction::setTextLabel(const QString& text)
+{
+    m_text = text;
+    update();
+}
+
+void CustomWidgetAction::setPitchLabelState(bool checked)
+{
+    m_checked = checked;
+    update();
+}
+
+void CustomWidgetAction::setIconEnable(bool enable)
+{
+    m_iconEnabled = enable;
+}
+
+void CustomWidgetAction::setTextFullEnable(bool enable)
+{
+    m_textFull = enable;
+}
+
+void CustomWidgetAction::enterEvent(QEvent* event)
+{
+    m_hovered = true;
+    update();
+    QWidget::enterEvent(event);
+}
+
+void CustomWidgetAction::leaveEvent(QEvent* event)
+{
+    m_hovered = false;
+    update();
+    QWidget::leaveEvent(event);
+}
+
+void CustomWidgetAction::paintEvent(QPaintEvent* event)
+{
+    Q_UNUSED(event)
+    const QRect r = rect();
+    QPainter painter(this);
+
+    // The menu moves its current action with the keyboard as well, so the
+    // enter/leave flag alone could lag behind; the cursor decides.
+    const bool underCursor = QRect(mapToGlobal(r.topLeft()), r.size()).contains(QCursor::pos());
+    painter.fillRect(r, underCursor ? QColor(QStringLiteral("#2F54EB")) : QColor(QStringLiteral("#303030")));
+
+    if (m_iconEnabled && !m_icon.isNull())
+        painter.drawPixmap(iconRect(r).topLeft(), m_icon.pixmap(m_iconSize, QIcon::Normal, QIcon::Off));
+
+    painter.setFont(QFont(QString::fromLatin1(kRowFontFamily)));
+    painter.setPen(QColor(QStringLiteral("#FFFFFF")));
+
+    const int leftInset = (m_iconEnabled ? m_leftMargin + m_iconSize.width() : m_leftMargin) + 7;
+    const QRect textRect = r.adjusted(leftInset, 0, -(m_rightMargin + m_selectSize.width()), 0);
+    if (!m_textFull) {
+        QFont measureFont(QString::fromLatin1(kRowFontFamily));
+        measureFont.setPixelSize(12);
+        m_text = QFontMetrics(measureFont).elidedText(m_text, Qt::ElideRight, qMax(0, textRect.width()));
+    }
+    painter.drawText(textRect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, m_text);
+
+    if (m_checked) {
+        const QIcon mark(QString::fromLatin1(kCheckMarkImage));
+        painter.drawPixmap(selectRect(r).topLeft(), mark.pixmap(m_selectSize, QIcon::Normal, QIcon::Off));
+    }
+}
+
+QRect CustomWidgetAction::iconRect(const QRect& r) const
+{
+    return QRect(r.x() + m_leftMargin, r.y() + (r.height() - m_iconSize.height()) / 2, m_iconSize.width(),
+                 m_iconSize.height());
+}
+
+QRect CustomWidgetAction::selectRect(const QRect& r) const
+{
+    return QRect(r.x() + r.width() - m_rightMargin - m_selectSize.width(),
+                 r.y() + (r.height() - m_selectSize.height()) / 2, m_selectSize.width(), m_selectSize.height());
+}

@@ -1,0 +1,239 @@
+#include "support/logcapture.h"
+#include "support/pixels.h"
+#include "support/testmain.h"
+
+#include <tessera/widgets/alarminforefreshbutton.h>
+
+#include <QFontMetrics>
+
+#include <limits>
+
+namespace {
+
+const QColor kFault(223, 53, 53);
+const QColor kAlarm(251, 137, 80);
+const QColor kRecovered(49, 194, 124);
+
+// Paints once so that the button fixes its width, then renders it.
+QImage paint(AlarmInfoRefreshButton& button)
+{
+    TestSupport::render(&button);
+    return TestSupport::render(&button);
+}
+
+void setCounts(AlarmInfoRefreshButton& button, int fault, int alarm, int recovered)
+{
+    button.setFaultNum(fault);
+    button.setAlarmNum(alarm);
+    button.setRecoveredNum(recovered);
+}
+
+} // namespace
+
+class TestAlarmRefreshButton : public QObject
+{
+    Q_OBJECT
+private slots:
+    void objectName();
+    void widthFollowsBadges_data();
+    void widthFollowsBadges();
+    void badgeColours_data();
+    void badgeColours();
+    void capsAtNinetyNine();
+    void backgroundByState_data();
+    void backgroundByState();
+    void stepBelowZeroLogs_data();
+    void stepBelowZeroLogs();
+    void stepAtTopDoesNotOverflow();
+    void hasInfoLogsCounts();
+};
+
+void TestAlarmRefreshButton::objectName()
+{
+    AlarmInfoRefreshButton button;
+    QCOMPARE(button.objectName(), QStringLiteral("AlarmInfoRefreshButton"));
+}
+
+void TestAlarmRefreshButton::widthFollowsBadges_data()
+{
+    QTest::addColumn<int>("fault");
+    QTest::addColumn<int>("alarm");
+    QTest::addColumn<int>("recovered");
+    QTest::addColumn<int>("badges");
+    QTest::newRow("none") << 0 << 0 << 0 << 0;
+    QTest::newRow("negative counts show nothing") << -2 << 0 << -1 << 0;
+    QTest::newRow("one") << 0 << 5 << 0 << 1;
+    QTest::newRow("two") << 1 << 0 << 7 << 2;
+    QTest::newRow("three") << 1 << 2 << 3 << 3;
+}
+
+void TestAlarmRefreshButton::widthFollowsBadges()
+{
+    QFETCH(int, fault);
+    QFETCH(int, alarm);
+    QFETCH(int, recovered);
+    QFETCH(int, badges);
+    AlarmInfoRefreshButton button;
+    button.setRefreshLabStr(QStringLiteral("New alarms, refresh"));
+    button.resize(300, 36);
+    setCounts(button, fault, alarm, recovered);
+    QCOMPARE(button.width(), 300); // the setters do not resize
+    paint(button);
+    const int textWidth = button.fontMetrics().horizontalAdvance(QStringLiteral("New alarms, refresh"));
+    QCOMPARE(button.width(), 62 + textWidth + 22 * badges);
+}
+
+void TestAlarmRefreshButton::badgeColours_data()
+{
+    QTest::addColumn<int>("fault");
+    QTest::addColumn<int>("alarm");
+    QTest::addColumn<int>("recovered");
+    QTest::addColumn<QList<QColor>>("colours"); // left part of each badge, from x = 4 on
+    QTest::newRow("alarm only stands first") << 0 << 3 << 0 << QList<QColor>{kAlarm};
+    QTest::newRow("fault, recovered") << 2 << 0 << 1 << QList<QColor>{kFault, kRecovered};
+    QTest::newRow("all") << 1 << 1 << 1 << QList<QColor>{kFault, kAlarm, kRecovered};
+}
+
+void TestAlarmRefreshButton::badgeColours()
+{
+    QFETCH(int, fault);
+    QFETCH(int, alarm);
+    QFETCH(int, recovered);
+    QFETCH(QList<QColor>, colours);
+    AlarmInfoRefreshButton button;
+    button.setFixedHeight(36);
+    setCounts(button, fault, alarm, recovered);
+    const QImage image = paint(button);
+    // A badge's own left part lies left of the next badge and off its digits.
+    for (int i = 0; i < colours.size(); ++i) {
+        const QPoint probe(4 + 22 * i + 4, 18);
+        QVERIFY2(TestSupport::near(TestSupport::pixel(image, probe), colours[i], 4),
+                 qPrintable(QStringLiteral("badge %1: %2").arg(i).arg(TestSupport::pixel(image, probe).name())));
+    }
+    // Where no further badge stands, the pill shows its background.
+    const QPoint after(4 + 22 * colours.size() + 12, 18);
+    QVERIFY(TestSupport::near(TestSupport::pixel(image, after), QColor(60, 60, 70), 4));
+}
+
+void TestAlarmRefreshButton::capsAtNinetyNine()
+{
+    auto shot = [](int count) {
+        AlarmInfoRefreshButton button;
+        button.setFixedHeight(36);
+        button.setFaultNum(count);
+        return paint(button);
+    };
+    const QImage hundred = shot(100);
+    QCOMPARE(shot(4321), hundred); // both read "99+"
+    QVERIFY(shot(99) != hundred);
+    QVERIFY(shot(99) != shot(98));
+}
+
+void TestAlarmRefreshButton::backgroundByState_data()
+{
+    QTest::addColumn<QString>("state");
+    QTest::addColumn<QColor>("background");
+    QTest::newRow("normal") << QStringLiteral("normal") << QColor(60, 60, 70);
+    QTest::newRow("hover") << QStringLiteral("hover") << QColor(92, 92, 109);
+    QTest::newRow("pressed") << QStringLiteral("pressed") << QColor(52, 52, 66);
+}
+
+void TestAlarmRefreshButton::backgroundByState()
+{
+    QFETCH(QString, state);
+    QFETCH(QColor, background);
+    AlarmInfoRefreshButton button;
+    button.setFixedHeight(36);
+    button.setRefreshLabStr(QStringLiteral("Refresh"));
+    if (state == QLatin1String("hover"))
+        button.setAttribute(Qt::WA_UnderMouse, true);
+    else if (state == QLatin1String("pressed"))
+        button.setDown(true);
+    const QImage image = paint(button);
+    QVERIFY(TestSupport::near(TestSupport::pixel(image, QPoint(button.width() - 6, 18)), background, 2));
+    // The state's refresh icon stands 19 pixels after the badges (none here):
+    // the left of its ring lies at (4 + 19 + 3, 8 + 10).
+    QVERIFY(TestSupport::pixel(image, QPoint(26, 18)).red() > 140);
+    // Pill ends: the corners stay clear.
+    QCOMPARE(TestSupport::pixel(image, QPoint(0, 0)).alpha(), 0);
+}
+
+void TestAlarmRefreshButton::stepBelowZeroLogs_data()
+{
+    QTest::addColumn<int>("which");
+    QTest::addColumn<QString>("function");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("fault") << 0 << QStringLiteral("updateFaultNum")
+                           << QStringLiteral("updateFaultNum fail, m_faultNum < 0");
+    QTest::newRow("alarm") << 1 << QStringLiteral("updateAlarmNum")
+                           << QStringLiteral("updateAlarmNum fail, m_alarmNum < 0");
+    QTest::newRow("recovered") << 2 << QStringLiteral("updateRecoveredNum")
+                               << QStringLiteral("updateRecoveredNum fail, m_recoveredNum < 0");
+}
+
+void TestAlarmRefreshButton::stepBelowZeroLogs()
+{
+    QFETCH(int, which);
+    QFETCH(QString, function);
+    QFETCH(QString, message);
+    AlarmInfoRefreshButton button;
+    auto step = [&](bool up) {
+        if (which == 0)
+            button.updateFaultNum(up);
+        else if (which == 1)
+            button.updateAlarmNum(up);
+        else
+            button.updateRecoveredNum(up);
+    };
+    LogCapture log;
+    step(true);
+    step(true);
+    step(false);
+    QVERIFY(log.records().empty());
+    QVERIFY(button.isHasAlarmInfoToUpdate()); // one left
+    log.clear();
+
+    step(false);
+    step(false); // below zero
+    const auto records = log.records();
+    QCOMPARE(records.size(), size_t(1));
+    QCOMPARE(records[0].level, spdlog::level::err);
+    QCOMPARE(QString::fromStdString(records[0].message), message);
+    QVERIFY(QString::fromStdString(records[0].file).endsWith(QStringLiteral("widgets/alarminforefreshbutton.cpp")));
+    QCOMPARE(QString::fromStdString(records[0].function), function);
+    QVERIFY(records[0].line > 0);
+
+    // Held at 0: one step up brings it to 1, not to 0.
+    QVERIFY(!button.isHasAlarmInfoToUpdate());
+    step(true);
+    QVERIFY(button.isHasAlarmInfoToUpdate());
+}
+
+void TestAlarmRefreshButton::stepAtTopDoesNotOverflow()
+{
+    AlarmInfoRefreshButton button;
+    button.setRecoveredNum(std::numeric_limits<int>::max());
+    button.updateRecoveredNum(true);
+    LogCapture log;
+    QVERIFY(button.isHasAlarmInfoToUpdate());
+    QVERIFY(log.contains("faultNum is 0, alarmNum is 0, recoveredNum is " + std::to_string(std::numeric_limits<int>::max())));
+}
+
+void TestAlarmRefreshButton::hasInfoLogsCounts()
+{
+    AlarmInfoRefreshButton button;
+    LogCapture log;
+    QVERIFY(!button.isHasAlarmInfoToUpdate());
+    button.setFaultNum(3);
+    QVERIFY(button.isHasAlarmInfoToUpdate());
+    const auto records = log.records();
+    QCOMPARE(records.size(), size_t(2));
+    QCOMPARE(records[1].level, spdlog::level::info);
+    QCOMPARE(records[1].message, std::string("faultNum is 3, alarmNum is 0, recoveredNum is 0"));
+    QCOMPARE(QString::fromStdString(records[1].function), QStringLiteral("isHasAlarmInfoToUpdate"));
+    button.reset();
+    QVERIFY(!button.isHasAlarmInfoToUpdate());
+}
+
+TESSERA_TEST_MAIN(TestAlarmRefreshButton)
+#include "tst_alarmrefreshbutton.moc"

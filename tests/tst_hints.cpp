@@ -1,0 +1,344 @@
+#include "support/logcapture.h"
+#include "support/pixels.h"
+#include "support/testmain.h"
+
+#include <tessera/promptwigets.h>
+
+#include <zrwidgets/qssloader.h>
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QSignalSpy>
+#include <QTimer>
+#include <QToolButton>
+
+namespace Model {
+// As a host declares it.
+enum DeviceTipsType : unsigned char { Screen = 0, Sender = 1, Receiver = 7 };
+} // namespace Model
+
+namespace {
+
+QLabel* iconOf(QWidget* hint)
+{
+    return hint->findChildren<QLabel*>().value(0);
+}
+
+QLabel* textOf(QWidget* hint)
+{
+    return hint->findChildren<QLabel*>().value(1);
+}
+
+QToolButton* closeOf(QWidget* hint)
+{
+    return hint->findChild<QToolButton*>(QStringLiteral("EditAreaHintCloseBtn"));
+}
+
+int textWidth(QWidget* hint, const QString& text)
+{
+    return hint->fontMetrics().horizontalAdvance(text);
+}
+
+const QString kLongText = QStringLiteral("The receiving card did not answer within the time set for it");
+
+} // namespace
+
+class TestHints : public QObject
+{
+    Q_OBJECT
+private slots:
+    void construction();
+    void levels_data();
+    void levels();
+    void hidePaths();
+    void autoHideTimeout();
+    void wrapsIntoLines_data();
+    void wrapsIntoLines();
+    void autoWidth();
+    void elidedLine();
+    void narrowStripKeepsOneLine();
+    void marginsAndTags();
+    void sheetFollowsLevel();
+    void toolTipAreaHintWidths();
+};
+
+void TestHints::construction()
+{
+    EditAreaHint hint;
+    QCOMPARE(hint.minimumSize(), QSize(160, 24));
+    QCOMPARE(iconOf(&hint)->size(), QSize(14, 14));
+    QVERIFY(textOf(&hint)->wordWrap());
+    QCOMPARE(textOf(&hint)->toolTipDuration(), 86400000);
+    QToolButton* close = closeOf(&hint);
+    QVERIFY(close);
+    QVERIFY(close->isHidden());
+    QCOMPARE(close->size(), QSize(14, 14));
+    auto* layout = qobject_cast<QHBoxLayout*>(hint.layout());
+    QVERIFY(layout);
+    QCOMPARE(layout->spacing(), 7);
+    QCOMPARE(layout->contentsMargins(), QMargins(10, 3, 10, 3));
+    // Before any setText: Information and the first device tag.
+    QCOMPARE(int(hint.getLevel()), 0);
+    QCOMPARE(int(hint.getType()), 0);
+
+    ToolTipAreaHint tip;
+    QCOMPARE(iconOf(&tip)->size(), QSize(16, 16));
+    QVERIFY(closeOf(&tip)->isHidden());
+    QCOMPARE(tip.layout()->spacing(), 7);
+}
+
+void TestHints::levels_data()
+{
+    QTest::addColumn<int>("level");
+    QTest::addColumn<QString>("value");
+    QTest::newRow("0") << 0 << "Information";
+    QTest::newRow("1") << 1 << "Error";
+    QTest::newRow("2") << 2 << "Right";
+    QTest::newRow("3") << 3 << "Warning";
+    QTest::newRow("4") << 4 << "Right";
+    QTest::newRow("99") << 99 << "Right";
+    QTest::newRow("-1") << -1 << "Right";
+}
+
+void TestHints::levels()
+{
+    QFETCH(int, level);
+    QFETCH(QString, value);
+
+    EditAreaHint hint;
+    QSignalSpy visible(&hint, &EditAreaHint::signal_visibleChanged);
+    hint.setText(QStringLiteral("Check the cable"), eToastHintLevel(level), false, true);
+    QCOMPARE(iconOf(&hint)->property("EditAreaHintIconLabel").toString(), value);
+    QCOMPARE(hint.property("EditAreaHintFrame").toString(), value);
+    QCOMPARE(textOf(&hint)->property("EditAreaHintTextLabel").toString(), value);
+    QCOMPARE(int(hint.getLevel()), level);
+    QCOMPARE(hint.text(), QStringLiteral("Check the cable"));
+    QVERIFY(hint.isVisible());
+    QVERIFY(!closeOf(&hint)->isHidden());
+    QCOMPARE(visible.count(), 1);
+    QCOMPARE(visible.at(0).at(0).toBool(), true);
+
+    ToolTipAreaHint tip;
+    QSignalSpy tipVisible(&tip, &ToolTipAreaHint::signal_visibleChanged);
+    tip.setText(QStringLiteral("Saved"), eToastHintLevel(level), false, false);
+    QCOMPARE(iconOf(&tip)->property("ToolTipAreaHintIconLabel").toString(), value);
+    QCOMPARE(textOf(&tip)->property("ToolTipAreaHintLabel").toString(), value);
+    QCOMPARE(textOf(&tip)->text(), QStringLiteral("Saved"));
+    QVERIFY(tip.isVisible());
+    QCOMPARE(tipVisible.count(), 1);
+}
+
+void TestHints::hidePaths()
+{
+    EditAreaHint hint;
+    hint.setText(QStringLiteral("Close me"), ToastHint_Error, false, true);
+    QStringList order;
+    connect(&hint, &EditAreaHint::signal_enableLanChange, this, [&] { order << QStringLiteral("lan"); });
+    connect(&hint, &EditAreaHint::signal_visibleChanged, this, [&](bool visible) {
+        order << (visible ? QStringLiteral("shown") : QStringLiteral("hidden"));
+        QVERIFY(hint.isHidden());
+    });
+    closeOf(&hint)->click();
+    QVERIFY(hint.isHidden());
+    QCOMPARE(order, QStringList({QStringLiteral("lan"), QStringLiteral("hidden")}));
+
+    ToolTipAreaHint tip;
+    tip.setText(QStringLiteral("Close me"), ToastHint_Error, false, true);
+    QSignalSpy lan(&tip, &ToolTipAreaHint::signal_enableLanChange);
+    QSignalSpy visible(&tip, &ToolTipAreaHint::signal_visibleChanged);
+    closeOf(&tip)->click();
+    QVERIFY(tip.isHidden());
+    QCOMPARE(lan.count(), 1);
+    QCOMPARE(visible.count(), 1);
+    QCOMPARE(visible.at(0).at(0).toBool(), false);
+}
+
+void TestHints::autoHideTimeout()
+{
+    EditAreaHint hint;
+    auto* timer = hint.findChild<QTimer*>();
+    QVERIFY(timer);
+    hint.setText(QStringLiteral("Gone soon"), ToastHint_Information, true, false);
+    QVERIFY(timer->isActive());
+    QCOMPARE(timer->interval(), 3000);
+
+    hint.setTimerOut(40);
+    hint.setText(QStringLiteral("Gone sooner"), ToastHint_Information, true, false);
+    QCOMPARE(timer->interval(), 40);
+    QSignalSpy visible(&hint, &EditAreaHint::signal_visibleChanged);
+    QTRY_VERIFY(hint.isHidden());
+    QCOMPARE(visible.count(), 1);
+
+    // Without auto-hide the strip stays.
+    hint.setText(QStringLiteral("Stays"), ToastHint_Information, false, false);
+    QTest::qWait(100);
+    QVERIFY(hint.isVisible());
+
+    ToolTipAreaHint tip;
+    tip.setText(QStringLiteral("Gone soon"), ToastHint_Right, true, false);
+    QCOMPARE(tip.findChild<QTimer*>()->interval(), 3000);
+    QVERIFY(tip.findChild<QTimer*>()->isActive());
+}
+
+void TestHints::wrapsIntoLines_data()
+{
+    QTest::addColumn<int>("factor");
+    QTest::addColumn<bool>("showClose");
+    QTest::addColumn<int>("lines");
+    QTest::newRow("twice as wide") << 2 << false << 3;
+    QTest::newRow("exactly as wide") << 1 << false << 2;
+    QTest::newRow("exactly as wide, close button") << 1 << true << 2;
+}
+
+void TestHints::wrapsIntoLines()
+{
+    QFETCH(int, factor);
+    QFETCH(bool, showClose);
+    QFETCH(int, lines);
+
+    EditAreaHint hint;
+    // An even width, so "twice as wide" divides exactly.
+    QString text = kLongText;
+    for (int i = 0; i < 4 && textWidth(&hint, text) % 2; ++i)
+        text += QLatin1Char(i % 2 ? '.' : ' ');
+    const int tw = textWidth(&hint, text);
+    QVERIFY(tw % 2 == 0 || factor == 1);
+    const int avail = tw / factor;
+    const int extras = 2 * 10 + (showClose ? 2 * 7 + 14 : 7) + 14;
+    hint.resize(avail + extras, 24);
+
+    LogCapture log;
+    hint.setText(text, ToastHint_Warning, false, showClose);
+    QCOMPARE(hint.height(), lines * 24);
+    QCOMPARE(textOf(&hint)->width(), avail);
+    QCOMPARE(textOf(&hint)->text(), text);
+
+    const auto records = log.records();
+    QCOMPARE(int(records.size()), 1);
+    QCOMPARE(records[0].level, spdlog::level::warn);
+    QCOMPARE(QString::fromStdString(records[0].message),
+             QStringLiteral("total height = %1 minHeight = 24").arg(lines * 24));
+    QVERIFY(QString::fromStdString(records[0].file).contains(QLatin1String("promptwigets")));
+    QVERIFY(QString::fromStdString(records[0].function).contains(QLatin1String("updateText")));
+}
+
+void TestHints::autoWidth()
+{
+    EditAreaHint hint;
+    hint.resize(200, 24);
+    hint.setAutoWidth(true);
+    LogCapture log;
+    hint.updateText(kLongText);
+    QCOMPARE(textOf(&hint)->text(), kLongText);
+    QCOMPARE(hint.size(), QSize(200, 24));
+    QCOMPARE(hint.maximumHeight(), QWIDGETSIZE_MAX);
+    QCOMPARE(int(log.records().size()), 1);
+
+    // The strip takes the text's width.
+    const int tw = textWidth(&hint, kLongText);
+    hint.updateText(kLongText, true);
+    QCOMPARE(textOf(&hint)->width(), tw);
+    QCOMPARE(hint.width(), 14 + 7 + 2 * 10 + tw);
+    QCOMPARE(hint.minimumWidth(), hint.maximumWidth());
+}
+
+void TestHints::elidedLine()
+{
+    EditAreaHint hint;
+    hint.resize(200, 60);
+    const int avail = 200 - 2 * 10 - 7 - 14;
+    hint.setText(kLongText, ToastHint_Error, false, false);
+    hint.updateTextV2();
+    QLabel* label = textOf(&hint);
+    QCOMPARE(label->toolTip(), kLongText);
+    QCOMPARE(label->width(), avail);
+    QCOMPARE(hint.height(), 24);
+    QCOMPARE(label->text(), hint.fontMetrics().elidedText(kLongText, Qt::ElideRight, avail));
+    QVERIFY(label->text().endsWith(QChar(0x2026)));
+
+    // A fitting text clears the earlier tool tip and is shown whole.
+    hint.setText(QStringLiteral("Short"), ToastHint_Error, false, false);
+    hint.updateTextV2();
+    QVERIFY(label->toolTip().isEmpty());
+    QCOMPARE(label->text(), QStringLiteral("Short"));
+}
+
+void TestHints::narrowStripKeepsOneLine()
+{
+    EditAreaHint hint;
+    hint.setMinWidth(0);
+    QCOMPARE(hint.minimumWidth(), 0);
+    hint.resize(30, 24); // narrower than margins, icon and spacing
+    hint.setText(kLongText, ToastHint_Error, false, true);
+    QCOMPARE(hint.height(), 24);
+    QCOMPARE(textOf(&hint)->width(), 0);
+    hint.updateTextV2();
+    QCOMPARE(textOf(&hint)->width(), 0);
+}
+
+void TestHints::marginsAndTags()
+{
+    EditAreaHint hint;
+    hint.setHorizontalMargin(4);
+    QCOMPARE(hint.layout()->contentsMargins(), QMargins(4, 3, 4, 3));
+    hint.setHorizontalMargin(-5); // ignored
+    QCOMPARE(hint.layout()->contentsMargins(), QMargins(4, 3, 4, 3));
+    hint.setMinHeight(30);
+    QCOMPARE(hint.minimumHeight(), 30);
+    hint.resize(300, 30);
+    hint.setText(QStringLiteral("One line"), ToastHint_Information, false, false);
+    QCOMPARE(hint.height(), 30); // one line is m_minHeight high
+
+    QString uuid = QStringLiteral("card-42");
+    hint.setUUID(uuid, Model::Receiver);
+    QCOMPARE(hint.getUUID(), QStringLiteral("card-42"));
+    QCOMPARE(hint.getType(), Model::Receiver);
+
+    hint.setTextTip(QStringLiteral("tip"));
+    QCOMPARE(textOf(&hint)->toolTip(), QStringLiteral("tip"));
+    hint.setWordWrap(false);
+    QVERIFY(!textOf(&hint)->wordWrap());
+
+    hint.setNormalBackgroud();
+    QCOMPARE(hint.property("EditAreaHintFrame").toString(), QStringLiteral("Normal"));
+}
+
+void TestHints::sheetFollowsLevel()
+{
+    QWidget host;
+    host.setStyleSheet(QssLoader::load(QStringLiteral(":/style/hintwidget.css")));
+    auto* hint = new EditAreaHint(&host);
+    hint->resize(300, 24);
+    host.resize(320, 40);
+    host.show();
+
+    const QPoint probe(295, 12); // inside the border, right of the close-button room
+    hint->setText(QStringLiteral("Error"), ToastHint_Error, false, false);
+    QVERIFY(TestSupport::near(TestSupport::pixel(TestSupport::render(hint), probe), QColor(0xdd, 0xd1, 0xd1)));
+    hint->setText(QStringLiteral("Warning"), ToastHint_Warning, false, false);
+    QVERIFY(TestSupport::near(TestSupport::pixel(TestSupport::render(hint), probe), QColor(0xd7, 0xca, 0xc2)));
+    hint->setNormalBackgroud();
+    QVERIFY(TestSupport::near(TestSupport::pixel(TestSupport::render(hint), probe), QColor(0, 0, 0)));
+}
+
+void TestHints::toolTipAreaHintWidths()
+{
+    ToolTipAreaHint tip;
+    const int tw = textWidth(&tip, kLongText);
+    tip.setText(kLongText, ToastHint_Information, false, false);
+    QCOMPARE(textOf(&tip)->minimumWidth(), tw);
+
+    tip.updateText(kLongText, true);
+    QCOMPARE(textOf(&tip)->width(), tw);
+    QCOMPARE(tip.width(), 7 + 16 + tw);
+
+    tip.setText(kLongText, ToastHint_Information, false, true);
+    tip.updateText(kLongText, true);
+    QCOMPARE(tip.width(), 2 * 7 + 16 + 14 + tw);
+
+    tip.updateText();
+    QCOMPARE(textOf(&tip)->text(), kLongText);
+}
+
+TESSERA_TEST_MAIN(TestHints)
+#include "tst_hints.moc"

@@ -1,0 +1,214 @@
+#include "support/pixels.h"
+#include "support/testmain.h"
+
+#include <tessera/widgets/shadowtextwidget.h>
+
+#include <QFontMetrics>
+
+namespace {
+
+// A widget whose own font matches its painting font, so the text fits.
+void prepare(ShadowTextWidget& widget, const QColor& fontColor, const QColor& shadowColor)
+{
+    QFont font = widget.font();
+    font.setPixelSize(24);
+    widget.QWidget::setFont(font);
+    widget.setFont(24, fontColor, QFont::Bold, {});
+    widget.setShadowColor(shadowColor);
+    widget.setText(QStringLiteral("HHHH"));
+}
+
+struct AlphaStats {
+    qint64 sum = 0;
+    int maxAlpha = 0;
+    int covered = 0;
+    QPointF centroid;
+};
+
+AlphaStats alphaStats(const QImage& image)
+{
+    AlphaStats stats;
+    double cx = 0;
+    double cy = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const int alpha = qAlpha(image.pixel(x, y));
+            stats.sum += alpha;
+            stats.maxAlpha = qMax(stats.maxAlpha, alpha);
+            if (alpha > 0)
+                ++stats.covered;
+            cx += double(alpha) * x;
+            cy += double(alpha) * y;
+        }
+    }
+    if (stats.sum > 0)
+        stats.centroid = QPointF(cx / double(stats.sum), cy / double(stats.sum));
+    return stats;
+}
+
+} // namespace
+
+class TestShadowText : public QObject
+{
+    Q_OBJECT
+private slots:
+    void defaults();
+    void setTextFixesSizeFromOwnFont();
+    void blurRadiusBounded_data();
+    void blurRadiusBounded();
+    void sharpShadowAtOffset_data();
+    void sharpShadowAtOffset();
+    void blurSpreadsShadow();
+    void textDrawnInFontColour();
+    void tinyWidgetPaints();
+};
+
+void TestShadowText::defaults()
+{
+    ShadowTextWidget widget;
+    const QFontMetrics metrics(widget.font());
+    const QSize expected(metrics.horizontalAdvance(QStringLiteral("hello world")) + 16, metrics.height() + 8);
+    QCOMPARE(static_cast<QWidget&>(widget).sizeHint(), expected);
+    QCOMPARE(widget.size(), expected);
+
+    // Painted in the palette's text colour until a font colour is given.
+    QPalette palette = widget.palette();
+    palette.setColor(QPalette::WindowText, QColor(0, 0, 255));
+    widget.setPalette(palette);
+    widget.setShadowColor(Qt::transparent);
+    const QImage image = TestSupport::render(&widget);
+    bool blue = false;
+    for (int y = 0; y < image.height() && !blue; ++y)
+        for (int x = 0; x < image.width() && !blue; ++x)
+            blue = qAlpha(image.pixel(x, y)) > 0 && qBlue(image.pixel(x, y)) > 200 && qRed(image.pixel(x, y)) < 40;
+    QVERIFY(blue);
+}
+
+void TestShadowText::setTextFixesSizeFromOwnFont()
+{
+    ShadowTextWidget widget;
+    widget.setFont(40, Qt::white, 50, {});
+    const QString text = QStringLiteral("192.168.0.1");
+    widget.setText(text);
+    const QFontMetrics metrics(widget.font());
+    const QSize expected(metrics.horizontalAdvance(text) + 16, metrics.height() + 8);
+    QCOMPARE(widget.size(), expected);
+    QCOMPARE(widget.minimumSize(), expected);
+    QCOMPARE(widget.maximumSize(), expected);
+    QCOMPARE(static_cast<QWidget&>(widget).sizeHint(), expected);
+
+    widget.setText(QString());
+    QCOMPARE(widget.size(), QSize(16, metrics.height() + 8));
+}
+
+void TestShadowText::blurRadiusBounded_data()
+{
+    QTest::addColumn<int>("given");
+    QTest::addColumn<int>("equivalent");
+    QTest::newRow("above bound") << 25 << 20;
+    QTest::newRow("huge") << 1000000 << 20;
+    QTest::newRow("negative") << -3 << 0;
+}
+
+void TestShadowText::blurRadiusBounded()
+{
+    QFETCH(int, given);
+    QFETCH(int, equivalent);
+    ShadowTextWidget a;
+    ShadowTextWidget b;
+    prepare(a, Qt::transparent, Qt::red);
+    prepare(b, Qt::transparent, Qt::red);
+    a.setBlurRadius(given);
+    b.setBlurRadius(equivalent);
+    QCOMPARE(TestSupport::render(&a), TestSupport::render(&b));
+}
+
+void TestShadowText::sharpShadowAtOffset_data()
+{
+    QTest::addColumn<int>("radius");
+    QTest::newRow("sharp") << 0;
+    QTest::newRow("blurred") << 3;
+}
+
+void TestShadowText::sharpShadowAtOffset()
+{
+    QFETCH(int, radius);
+    ShadowTextWidget still;
+    ShadowTextWidget moved;
+    prepare(still, Qt::transparent, Qt::red);
+    prepare(moved, Qt::transparent, Qt::red);
+    still.setBlurRadius(radius);
+    moved.setBlurRadius(radius);
+    still.setOffset(0, 0);
+    moved.setOffset(4, 2);
+
+    const AlphaStats a = alphaStats(TestSupport::render(&still));
+    const AlphaStats b = alphaStats(TestSupport::render(&moved));
+    QVERIFY(a.sum > 0);
+    QVERIFY2(qAbs(b.centroid.x() - a.centroid.x() - 4) < 0.6, qPrintable(QString::number(b.centroid.x() - a.centroid.x())));
+    QVERIFY2(qAbs(b.centroid.y() - a.centroid.y() - 2) < 0.6, qPrintable(QString::number(b.centroid.y() - a.centroid.y())));
+    if (radius == 0) {
+        // No blur: the glyphs' inner pixels carry the shadow colour itself.
+        QCOMPARE(a.maxAlpha, 255);
+    }
+}
+
+void TestShadowText::blurSpreadsShadow()
+{
+    ShadowTextWidget sharp;
+    ShadowTextWidget soft;
+    prepare(sharp, Qt::transparent, QColor(0, 0, 0));
+    prepare(soft, Qt::transparent, QColor(0, 0, 0));
+    sharp.setOffset(0, 0);
+    soft.setOffset(0, 0);
+    sharp.setBlurRadius(0);
+    soft.setBlurRadius(6);
+    const AlphaStats a = alphaStats(TestSupport::render(&sharp));
+    const AlphaStats b = alphaStats(TestSupport::render(&soft));
+    QVERIFY(b.maxAlpha < a.maxAlpha);
+    QVERIFY(b.covered > a.covered);
+    // Averaging moves the shadow's ink around but keeps its amount (less the
+    // truncation of each pass).
+    QVERIFY2(b.sum > a.sum * 0.8 && b.sum <= a.sum, qPrintable(QStringLiteral("%1 %2").arg(a.sum).arg(b.sum)));
+}
+
+void TestShadowText::textDrawnInFontColour()
+{
+    ShadowTextWidget widget;
+    prepare(widget, QColor(0, 255, 0), QColor(0, 0, 0, 153));
+    widget.setBlurRadius(4);
+    widget.setOffset(0, 1);
+    const QImage image = TestSupport::render(&widget);
+    int green = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (TestSupport::near(TestSupport::pixel(image, QPoint(x, y)), QColor(0, 255, 0)))
+                ++green;
+    QVERIFY(green > 10);
+    // setFontColor waits for the next repaint, which the render makes.
+    widget.setFontColor(QColor(255, 0, 255));
+    const QImage recoloured = TestSupport::render(&widget);
+    bool magenta = false;
+    for (int y = 0; y < recoloured.height() && !magenta; ++y)
+        for (int x = 0; x < recoloured.width() && !magenta; ++x)
+            magenta = TestSupport::near(TestSupport::pixel(recoloured, QPoint(x, y)), QColor(255, 0, 255));
+    QVERIFY(magenta);
+}
+
+void TestShadowText::tinyWidgetPaints()
+{
+    // Empty and one-pixel areas must not trip the offscreen image or the
+    // averaging window.
+    for (const QSize& size : {QSize(0, 0), QSize(1, 1), QSize(1, 30)}) {
+        ShadowTextWidget widget;
+        widget.setFixedSize(size);
+        widget.setBlurRadius(20);
+        widget.setFont(0, QColor(), 1000, {});
+        QImage image(QSize(4, 4), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        widget.render(&image);
+    }
+}
+
+TESSERA_TEST_MAIN(TestShadowText)
+#include "tst_shadowtext.moc"
