@@ -71,3 +71,8 @@
 #include <tessera/loadingdialog.h>
 #include <tessera/tipsdialog.h>
 #include <tessera/loadingwindow.h>
+#include <tessera/brindleunits/circletemperaturewidget.h>
+#include <tessera/brindleunits/colorluminancepicker.h>
+#include <tessera/brindleunits/colorbuttonex.h>
+#include <tessera/widgets/inputlayoutstrategy.h>
+#include <tessera/widgets/temperaturewidget.h>

@@ -1,0 +1,114 @@
+#include "circletemperaturewidget.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QtMath>
+
+namespace DisplayAdjust {
+
+CircleTemperatureWidget::CircleTemperatureWidget(QWidget* parent)
+    : QWidget(parent)
+    , m_image(QStringLiteral(":/image/colorpicker/colorpicker.png"))
+    , m_markerPos(m_radius + 1, m_radius + 1)
+    , m_markerPixmap(QStringLiteral(":/image/colorpicker/picker.png"))
+{
+    m_scale = double(m_image.width()) / (2 * m_radius + 1);
+}
+
+CircleTemperatureWidget::~CircleTemperatureWidget() = default;
+
+int CircleTemperatureWidget::distance(const QPoint& d)
+{
+    if (d.isNull())
+        return 0;
+    return int(std::sqrt(double(d.x()) * d.x() + double(d.y()) * d.y()));
+}
+
+// The offset that carries p back onto the circle of radius m_radius - 1
+// around the widget centre when p lies beyond it.
+QPoint CircleTemperatureWidget::rimCorrection(const QPoint& p) const
+{
+    const QPoint d = p - rect().center();
+    const int n = distance(d);
+    const int limit = m_radius - 1;
+    if (n <= limit || n == 0)
+        return QPoint(0, 0);
+    const double f = double(limit) / n;
+    return QPoint(-qRound(d.x() * (1.0 - f)), -qRound(d.y() * (1.0 - f)));
+}
+
+QColor CircleTemperatureWidget::colorAt(const QPoint& p) const
+{
+    const QPoint q = p + rimCorrection(p);
+    const int x = qRound(q.x() * m_scale);
+    const int y = qRound(q.y() * m_scale);
+    // A missing image or a position off the image reads as black rather than
+    // touching memory outside the picture.
+    if (!m_image.valid(x, y))
+        return QColor(0, 0, 0);
+    return m_image.pixelColor(x, y);
+}
+
+void CircleTemperatureWidget::emitValue(const QColor& color)
+{
+    emit valueChanged(color.red(), color.green(), color.blue());
+}
+
+void CircleTemperatureWidget::setHueSaturation(int hue, int saturation)
+{
+    if (m_isPressed)
+        return;
+    saturation = qBound(0, saturation, m_maxSaturation);
+    const double a = hue * M_PI / 180.0;
+    const double r = double(m_radius) / m_maxSaturation * saturation;
+    const QPoint pos(int(std::cos(a) * r + m_radius), int(m_radius - std::sin(a) * r));
+    if (pos == m_markerPos)
+        return;
+    m_markerPos = pos;
+    update();
+}
+
+void CircleTemperatureWidget::mousePressEvent(QMouseEvent* event)
+{
+    if (distance(event->pos() - rect().center()) <= m_radius - 1) {
+        m_isPressed = true;
+        m_markerPos = event->pos();
+        emitValue(colorAt(m_markerPos));
+        update();
+    }
+    QWidget::mousePressEvent(event);
+}
+
+void CircleTemperatureWidget::mouseMoveEvent(QMouseEvent* event)
+{
+    if (m_isPressed) {
+        m_markerPos = event->pos() + rimCorrection(event->pos());
+        emitValue(colorAt(m_markerPos));
+        update();
+    }
+    QWidget::mouseMoveEvent(event);
+}
+
+void CircleTemperatureWidget::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (m_isPressed) {
+        m_isPressed = false;
+        m_markerPos = event->pos() + rimCorrection(event->pos());
+        const QColor color = colorAt(m_markerPos);
+        emitValue(color);
+        emit valueChangedByMouseReleased(color.red(), color.green(), color.blue());
+        update();
+    }
+    QWidget::mouseReleaseEvent(event);
+}
+
+void CircleTemperatureWidget::paintEvent(QPaintEvent* event)
+{
+    Q_UNUSED(event)
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
+    painter.drawImage(contentsRect(), m_image);
+    painter.drawPixmap(m_markerPos.x() - 6, m_markerPos.y() - 6, m_markerPixmap);
+}
+
+} // namespace DisplayAdjust

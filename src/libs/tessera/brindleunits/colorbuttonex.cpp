@@ -1,0 +1,72 @@
+#include "colorbuttonex.h"
+
+#include <QLabel>
+#include <QVBoxLayout>
+#include <QVariant>
+
+namespace CommonDisplay {
+
+ColorButtonEx::ColorButtonEx(QWidget* parent)
+    : QToolButton(parent)
+    , m_color(Qt::white)
+{
+    build(1);
+}
+
+ColorButtonEx::ColorButtonEx(const QColor& color, QWidget* parent)
+    : QToolButton(parent)
+    , m_color(color)
+{
+    build(0);
+}
+
+ColorButtonEx::~ColorButtonEx() = default;
+
+void ColorButtonEx::build(int stretch)
+{
+    m_label = new QLabel(this);
+    m_label->setFixedSize(59, 20);
+    setColor(m_color);
+    auto* layout = new QVBoxLayout;
+    layout->setSpacing(0);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_label, stretch, Qt::AlignCenter);
+    setLayout(layout);
+}
+
+void ColorButtonEx::setColor(const QColor& color)
+{
+    m_color = color;
+    m_label->setStyleSheet(QStringLiteral("background-color:") + QVariant(color).toString()
+                           + QStringLiteral(";border-radius: ") + QString::number(m_radius) + QStringLiteral("px;"));
+}
+
+QColor ColorButtonEx::color() const
+{
+    return m_color;
+}
+
+void ColorButtonEx::setRadius(int radius)
+{
+    // A negative radius means nothing to the style sheet; treat it as square.
+    m_radius = qMax(0, radius);
+    setColor(m_color);
+}
+
+void ColorButtonEx::setContentSize(const QSize& size)
+{
+    // A negative size cannot be fixed; it would only trigger Qt warnings.
+    m_label->setFixedSize(size.expandedTo(QSize(0, 0)));
+}
+
+void ColorButtonEx::setMulti(bool multi)
+{
+    if (multi) {
+        m_color = QColor(Qt::white);
+        m_label->setStyleSheet(QStringLiteral("border-image:url(':/image/widgets/multi_none.png')"));
+    } else {
+        setColor(m_color);
+    }
+}
+
+} // namespace CommonDisplay

@@ -1,0 +1,115 @@
+#include "colorluminancepicker.h"
+
+#include <QImage>
+#include <QMouseEvent>
+#include <QPainter>
+
+#include <algorithm>
+
+namespace DisplayAdjust {
+
+ColorLuminancePicker::ColorLuminancePicker(QWidget* parent)
+    : QFrame(parent)
+    , m_arrowPixmap(QStringLiteral(":/image/colorpicker/3@3x.png"))
+{
+    setFrameShape(QFrame::NoFrame);
+    setMinimumSize(20, 10);
+}
+
+ColorLuminancePicker::~ColorLuminancePicker()
+{
+    delete m_stripCache;
+}
+
+void ColorLuminancePicker::dropCache()
+{
+    delete m_stripCache;
+    m_stripCache = nullptr;
+}
+
+// The value for a pointer height: 255 down to y = 5, 0 at height - 5. A strip
+// of 10 pixels or less has no range to map onto, so it keeps the current value.
+int ColorLuminancePicker::valueAt(int y) const
+{
+    const int range = height() - 10;
+    if (range <= 0)
+        return m_value;
+    return 255 - qMax(y - 5, 0) * 255 / range;
+}
+
+void ColorLuminancePicker::setValue(int v)
+{
+    if (v == m_value)
+        return;
+    m_value = qBound(0, v, 255);
+    dropCache();
+    repaint();
+    emit signal_newHsv(m_hue, m_saturation, m_value);
+}
+
+void ColorLuminancePicker::slot_setColor(int h, int s, int v)
+{
+    m_hue = h;
+    m_saturation = s;
+    m_value = v;
+    dropCache();
+    repaint();
+}
+
+void ColorLuminancePicker::slot_setColor(int h, int s)
+{
+    slot_setColor(h, s, m_value);
+    emit signal_newHsv(h, s, m_value);
+}
+
+void ColorLuminancePicker::mousePressEvent(QMouseEvent* event)
+{
+    setValue(valueAt(event->pos().y()));
+}
+
+void ColorLuminancePicker::mouseMoveEvent(QMouseEvent* event)
+{
+    setValue(valueAt(event->pos().y()));
+}
+
+void ColorLuminancePicker::mouseReleaseEvent(QMouseEvent* event)
+{
+    setValue(valueAt(event->pos().y()));
+    emit signal_newHsvbyMouseReleased(m_hue, m_saturation, m_value);
+}
+
+void ColorLuminancePicker::paintEvent(QPaintEvent* event)
+{
+    Q_UNUSED(event)
+    const int w = width() - 20;
+    const int h = height() - 10;
+    if (w < 0 || h < 0)
+        return;
+
+    QPainter painter(this);
+    if (!m_stripCache || m_stripCache->size() != QSize(w, h)) {
+        dropCache();
+        // Hue and saturation arrive from the host as given; out-of-range
+        // numbers would make every row an invalid colour, so paint with the
+        // nearest valid ones (hue wraps, -1 stays achromatic).
+        const int hue = m_hue < 0 ? -1 : m_hue % 360;
+        const int saturation = qBound(0, m_saturation, 255);
+        QImage image(w, h, QImage::Format_RGB32);
+        for (int k = 0; k < h; ++k) {
+            const QRgb rgb = QColor::fromHsv(hue, saturation, 255 - qMax(k - 5, 0) * 255 / h, 255).rgb();
+            auto* line = reinterpret_cast<QRgb*>(image.scanLine(k));
+            std::fill(line, line + w, rgb);
+        }
+        m_stripCache = new QPixmap(QPixmap::fromImage(image));
+    }
+    painter.drawPixmap(10, 5, *m_stripCache);
+
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    // The value may be stored unbounded by slot_setColor; 64-bit maths keeps
+    // the arrow's place from overflowing for extreme numbers.
+    const qint64 top = (255 - qint64(m_value)) * h / 255;
+    const int y = int(qBound<qint64>(-100000, top, 100000));
+    painter.drawPixmap(QRect(width() - 10, y, 10, 10), m_arrowPixmap);
+}
+
+} // namespace DisplayAdjust

@@ -1,0 +1,66 @@
+#include "support/pixels.h"
+#include "support/testmain.h"
+
+#include <tessera/brindleunits/colorbuttonex.h>
+
+#include <QLabel>
+#include <QLayout>
+
+using CommonDisplay::ColorButtonEx;
+
+namespace {
+
+QLabel* swatch(ColorButtonEx& button)
+{
+    return button.findChild<QLabel*>();
+}
+
+} // namespace
+
+class TestColorButtonEx : public QObject
+{
+    Q_OBJECT
+private slots:
+    void constructorsBuildSwatch()
+    {
+        ColorButtonEx plain;
+        QVERIFY(swatch(plain));
+        QCOMPARE(swatch(plain)->size(), QSize(59, 20));
+        QCOMPARE(plain.color(), QColor(Qt::white));
+        QCOMPARE(swatch(plain)->styleSheet(), QStringLiteral("background-color:#ffffff;border-radius: 2px;"));
+        QCOMPARE(plain.layout()->itemAt(0)->alignment(), Qt::AlignCenter);
+
+        ColorButtonEx red(QColor(255, 0, 0), nullptr);
+        QCOMPARE(red.color(), QColor(255, 0, 0));
+        QCOMPARE(swatch(red)->styleSheet(), QStringLiteral("background-color:#ff0000;border-radius: 2px;"));
+        red.setRadius(5);
+        QCOMPARE(swatch(red)->styleSheet(), QStringLiteral("background-color:#ff0000;border-radius: 5px;"));
+        red.setRadius(-4);
+        QCOMPARE(swatch(red)->styleSheet(), QStringLiteral("background-color:#ff0000;border-radius: 0px;"));
+        red.setContentSize(QSize(30, 12));
+        QCOMPARE(swatch(red)->size(), QSize(30, 12));
+    }
+
+    void paintsSwatchColour()
+    {
+        ColorButtonEx button(QColor(0, 128, 255), nullptr);
+        button.resize(80, 30);
+        const QImage shot = TestSupport::render(&button);
+        QVERIFY(TestSupport::near(TestSupport::pixel(shot, QPoint(40, 15)), QColor(0, 128, 255)));
+    }
+
+    void multiResetsToWhite()
+    {
+        ColorButtonEx button(QColor(255, 0, 0), nullptr);
+        button.setMulti(true);
+        QCOMPARE(button.color(), QColor(Qt::white));
+        QCOMPARE(swatch(button)->styleSheet(),
+                 QStringLiteral("border-image:url(':/image/widgets/multi_none.png')"));
+        button.setMulti(false);
+        QCOMPARE(button.color(), QColor(Qt::white));
+        QCOMPARE(swatch(button)->styleSheet(), QStringLiteral("background-color:#ffffff;border-radius: 2px;"));
+    }
+};
+
+TESSERA_TEST_MAIN(TestColorButtonEx)
+#include "tst_colorbuttonex.moc"
