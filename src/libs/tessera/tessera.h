@@ -76,3 +76,5 @@
 #include <tessera/brindleunits/colorbuttonex.h>
 #include <tessera/widgets/inputlayoutstrategy.h>
 #include <tessera/widgets/temperaturewidget.h>
+#include <tessera/brindleunits/colorpickerui.h>
+#include <tessera/brindleunits/colorpickerdialog.h>
