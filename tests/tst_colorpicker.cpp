@@ -262,10 +262,20 @@ private slots:
         ColorPickerDialog dialog;
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QLabel* indicator = nullptr;
+        for (QLabel* label : dialog.findChildren<QLabel*>()) {
+            if (label->styleSheet() == QStringLiteral("background:rgb(58, 147, 252);"))
+                indicator = label;
+        }
+        QVERIFY(indicator);
+        QCOMPARE(indicator->size(), QSize(dialog.page1Btn()->width(), 1));
+        QCOMPARE(indicator->pos(), dialog.page1Btn()->pos());
         dialog.page2Btn()->click();
         QCOMPARE(dialog.stackedWidget()->currentIndex(), 1);
+        QCOMPARE(indicator->pos(), dialog.page2Btn()->pos());
         dialog.page1Btn()->click();
         QCOMPARE(dialog.stackedWidget()->currentIndex(), 0);
+        QCOMPARE(indicator->pos(), dialog.page1Btn()->pos());
         QCOMPARE(dialog.horizontalLayout()->objectName(), QStringLiteral("horizontalLayout_2"));
     }
 

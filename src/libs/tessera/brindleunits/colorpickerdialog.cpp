@@ -96,6 +96,11 @@ ColorPickerDialog::ColorPickerDialog(QWidget* parent)
 
 ColorPickerDialog::~ColorPickerDialog()
 {
+    // The recompute and report connections read the form; cut them before
+    // the form goes, so nothing a child sends while the widgets are torn
+    // down can reach it.
+    for (QObject* child : findChildren<QObject*>())
+        disconnect(child, nullptr, this, nullptr);
     delete ui;
 }
 
