@@ -88,3 +88,5 @@
 #include <tessera/widgets/temperaturewidget.h>
 #include <tessera/widgets/errorbitplot.h>
 #include <tessera/widgets/qtextcpbars.h>
+#include <tessera/brindleunits/colorpickerui.h>
+#include <tessera/brindleunits/colorpickerdialog.h>

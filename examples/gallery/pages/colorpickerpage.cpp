@@ -1,0 +1,95 @@
+#include "gallerypage.h"
+
+#include <tessera/tessera.h>
+
+#include <QApplication>
+#include <QGridLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QStackedWidget>
+
+using DisplayAdjust::ColorPickerDialog;
+
+namespace {
+
+QLabel* caption(const QString& text)
+{
+    auto* label = new QLabel(text);
+    label->setStyleSheet(QStringLiteral("color: rgb(150, 150, 150);"));
+    label->setWordWrap(true);
+    return label;
+}
+
+// A picker placed inside the page instead of in a window of its own.
+ColorPickerDialog* embeddedPicker(const QColor& color, QWidget* parent)
+{
+    auto* picker = new ColorPickerDialog(color, parent);
+    picker->setWindowFlags(Qt::Widget);
+    return picker;
+}
+
+QWidget* createColorPickerPage()
+{
+    auto* page = new QWidget;
+    auto* grid = new QGridLayout(page);
+
+    auto* discPage = embeddedPicker(QColor(40, 120, 220), page);
+    grid->addWidget(caption(QStringLiteral("Disc page: hue and saturation on the disc, value on the strip")), 0, 0);
+    grid->addWidget(discPage, 1, 0, Qt::AlignTop);
+
+    auto* sliderPage = embeddedPicker(QColor(230, 120, 30), page);
+    sliderPage->page2Btn()->setChecked(true);
+    grid->addWidget(caption(QStringLiteral("Slider page: R, G, B and H, S, I sliders")), 0, 1);
+    grid->addWidget(sliderPage, 1, 1, Qt::AlignTop);
+
+    auto* noTitle = embeddedPicker(QColor(128, 128, 128), page);
+    noTitle->setTitleBarVisible(false);
+    grid->addWidget(caption(QStringLiteral("Without title bar, grey (achromatic: H shows 0)")), 0, 2);
+    grid->addWidget(noTitle, 1, 2, Qt::AlignTop);
+
+    auto* reported = new QLabel(QStringLiteral("Reported: -"));
+    auto* swatch = new QLabel;
+    swatch->setFixedSize(40, 20);
+    auto* open = new QPushButton(QStringLiteral("Open colour picker..."));
+    QObject::connect(open, &QPushButton::clicked, page, [page, reported, swatch]() {
+        ColorPickerDialog dialog(QColor(40, 120, 220), page);
+        QObject::connect(&dialog, &ColorPickerDialog::signal_colorChanged, reported, [reported, swatch](QColor c) {
+            reported->setText(QStringLiteral("Reported: %1").arg(c.name()));
+            swatch->setStyleSheet(QStringLiteral("background:%1;").arg(c.name()));
+        });
+        dialog.exec();
+    });
+    for (ColorPickerDialog* picker : {discPage, sliderPage, noTitle}) {
+        QObject::connect(picker, &ColorPickerDialog::signal_colorChanged, reported, [reported, swatch](QColor c) {
+            reported->setText(QStringLiteral("Reported: %1").arg(c.name()));
+            swatch->setStyleSheet(QStringLiteral("background:%1;").arg(c.name()));
+        });
+    }
+    auto* row = new QHBoxLayout;
+    row->addWidget(open);
+    row->addWidget(reported);
+    row->addWidget(swatch);
+    row->addStretch();
+    grid->addLayout(row, 2, 0, 1, 3);
+    grid->setRowStretch(3, 1);
+    grid->setColumnStretch(3, 1);
+    return page;
+}
+
+void colorPickerShots(const QString& dir)
+{
+    // Shown as the window it is, without its modal loop, on either page.
+    ColorPickerDialog dialog(QColor(40, 120, 220), nullptr);
+    dialog.show();
+    QApplication::processEvents();
+    Gallery::saveShot(&dialog, dir, QStringLiteral("colorpicker-dialog.png"));
+    dialog.page2Btn()->setChecked(true);
+    QApplication::processEvents();
+    Gallery::saveShot(&dialog, dir, QStringLiteral("colorpicker-sliders.png"));
+    dialog.hide();
+}
+
+} // namespace
+
+GALLERY_PAGE(455, QStringLiteral("colorpicker"), QStringLiteral("Colour picker"), createColorPickerPage,
+             colorPickerShots);
