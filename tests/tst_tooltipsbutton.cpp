@@ -117,6 +117,7 @@ private slots:
     void iconSize();
     void framesStepAndWrap();
     void stopGifRewinds();
+    void intervalAtNextStart();
     void movie();
     void deletedWhileAnimating();
 
@@ -257,6 +258,20 @@ void TestToolTipsButton::stopGifRewinds()
     button.startGif();
     frames = watchFrames(button, 3);
     QCOMPARE(frames, (QVector<int>{0, 1, 2}));
+    button.stopGif();
+}
+
+void TestToolTipsButton::intervalAtNextStart()
+{
+    ToolTipsButton button;
+    button.setStartTime(5000);
+    button.startGif();
+    button.setStartTime(2); // the running timer keeps its 5 s interval
+    QTest::qWait(60);
+    QVERIFY(iconLabel(button)->pixmap(Qt::ReturnByValue).isNull());
+    button.stopGif();
+    button.startGif();
+    QCOMPARE(watchFrames(button, 3), (QVector<int>{0, 1, 2}));
     button.stopGif();
 }
 
