@@ -300,6 +300,17 @@ void TestBreatButton::cutDeletedByClickSlot()
     connect(breath, &QAbstractButton::clicked, breath, [&breath]() { delete breath.data(); });
     click(breath);
     QVERIFY(breath.isNull());
+
+    // Deleted by a slot on pressed(): the press handler must not touch it again.
+    QPointer<BreatButton> pressedBreath = new BreatButton(QStringLiteral("x"), &host);
+    connect(pressedBreath, &QAbstractButton::pressed, pressedBreath, [&pressedBreath]() { delete pressedBreath.data(); });
+    TestSupport::sendMouse(pressedBreath, QEvent::MouseButtonPress, QPoint(5, 5), QPoint(5, 5));
+    QVERIFY(pressedBreath.isNull());
+
+    QPointer<CutBreatButton> pressedCut = new CutBreatButton(&host);
+    connect(pressedCut, &QAbstractButton::pressed, pressedCut, [&pressedCut]() { delete pressedCut.data(); });
+    TestSupport::sendMouse(pressedCut, QEvent::MouseButtonPress, QPoint(5, 5), QPoint(5, 5));
+    QVERIFY(pressedCut.isNull());
 }
 
 TESSERA_TEST_MAIN(TestBreatButton)

@@ -289,6 +289,14 @@ void TestSegmentedSwitch::deleteFromSlot()
     release(custom, QPoint(60, 12));
     QVERIFY(!custom);
 
+    // Deleted by a slot on stateChanged while the host picks a side.
+    QPointer<ItemSwitchButton> picked = new ItemSwitchButton;
+    QSignalSpy pickedSignal(picked.data(), &ItemSwitchButton::signal_btnCliked);
+    connect(picked.data(), &SwitchButton::stateChanged, picked.data(), [&] { delete picked.data(); });
+    picked->setCheckButton(true);
+    QVERIFY(!picked);
+    QCOMPARE(pickedSignal.count(), 0);
+
     // A slide under way when its switch goes.
     auto* item = new ItemSwitchButton;
     item->setCheckButton(true);

@@ -354,6 +354,7 @@ void TestSwitchButton::loadingSwitch()
     QVERIFY(!spinner->isVisible());
 
     QTimer* timer = spinner->findChild<QTimer*>();
+    QVERIFY(!timer->isActive()); // no repaints while hidden
     frame.setLoadingStart(true);
     QVERIFY(spinner->isVisible());
     QVERIFY(timer->isActive());

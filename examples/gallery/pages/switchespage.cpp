@@ -151,8 +151,10 @@ QWidget* createSwitchesPage()
     byText->setText({QStringLiteral("Automatic"), QStringLiteral("Manual")});
     byText->setBackgroudColor(QColor(40, 60, 110));
     byText->setIndex(QStringLiteral("Manual"));
-    grid->addWidget(byText, row + 1, 4, Qt::AlignLeft);
-    row += 2;
+    // Segments are equal, so the longer text sets the width both need.
+    byText->setFixedSize(2 * (byText->fontMetrics().horizontalAdvance(QStringLiteral("Automatic")) + 16), 22);
+    grid->addWidget(byText, row + 2, 0, 1, 2, Qt::AlignLeft);
+    row += 3;
 
     grid->setRowStretch(row, 1);
     grid->setColumnStretch(6, 1);

@@ -130,7 +130,11 @@ void BreatButton::setTextOpacity(double opacity)
 
 void BreatButton::mousePressEvent(QMouseEvent* event)
 {
+    // A slot on pressed() may delete the button.
+    const QPointer<BreatButton> self(this);
     QPushButton::mousePressEvent(event);
+    if (!self)
+        return;
     emit signal_pressed();
 }
 
@@ -264,7 +268,11 @@ void CutBreatButton::setTextOpacity(double opacity)
 
 void CutBreatButton::mousePressEvent(QMouseEvent* event)
 {
+    // A slot on pressed() may delete the button.
+    const QPointer<CutBreatButton> self(this);
     QPushButton::mousePressEvent(event);
+    if (!self)
+        return;
     emit signal_pressed();
 }
 

@@ -60,7 +60,12 @@ void NToolButton::buildCaption()
 
 void NToolButton::setPixmap(const QString& path, bool rotate)
 {
-    m_pixmap = QPixmap(path).scaled(kPixmapSide, kPixmapSide, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    // A missing file leaves a null pixmap (nothing is drawn); scaling it
+    // would only add a warning to the host's log.
+    const QPixmap image(path);
+    m_pixmap = image.isNull()
+        ? QPixmap()
+        : image.scaled(kPixmapSide, kPixmapSide, Qt::IgnoreAspectRatio, Qt::FastTransformation);
     m_rotate = rotate;
     update();
 }

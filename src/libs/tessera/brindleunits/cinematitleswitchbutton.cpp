@@ -109,7 +109,10 @@ void ItemSwitchButton::setText(const QString& left, const QString& right)
 void ItemSwitchButton::setCheckButton(bool right)
 {
     m_right = right;
+    const QPointer<ItemSwitchButton> guard(this);
     setCheckState(right ? Qt::Checked : Qt::Unchecked);
+    if (!guard) // a slot on stateChanged may have deleted the switch
+        return;
     update();
     emit signal_btnCliked(right);
 }
@@ -128,8 +131,10 @@ void ItemSwitchButton::mouseReleaseEvent(QMouseEvent* event)
     if (right == m_right)
         return;
     m_right = right;
+    const QPointer<ItemSwitchButton> guard(this);
     setCheckState(right ? Qt::Checked : Qt::Unchecked);
-    emit signal_btnCliked(right);
+    if (guard)
+        emit signal_btnCliked(right);
 }
 
 void ItemSwitchButton::paintEvent(QPaintEvent* event)

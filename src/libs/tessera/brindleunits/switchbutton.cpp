@@ -73,7 +73,11 @@ void SwitchButton::setCheckState(Qt::CheckState state)
     if (d->state != state) {
         d->previousState = d->state;
         d->state = state;
+        // A host slot on stateChanged may delete the switch.
+        const QPointer<SwitchButton> self(this);
         emit stateChanged(state);
+        if (!self)
+            return;
     }
     update();
 }
@@ -227,6 +231,9 @@ LoadingSwitchBtn::LoadingSwitchBtn(QWidget* parent)
     m_loading = new NToolButton(this);
     m_loading->setPixmap(QStringLiteral(":/image/messagebox/loading.png"), true);
     m_loading->hide();
+    // The hidden indicator need not repaint every 2 ms until loading starts;
+    // setLoadingStart(true) restarts its turn.
+    m_loading->setTimerStop();
 
     m_switch = new SwitchButton(this, true);
 
@@ -255,6 +262,9 @@ void LoadingSwitchBtn::setLoadingStart(bool start)
         m_loading->setTimerStart();
     } else {
         m_loading->hide();
+    // The hidden indicator need not repaint every 2 ms until loading starts;
+    // setLoadingStart(true) restarts its turn.
+    m_loading->setTimerStop();
         m_loading->setTimerStop();
     }
 }
