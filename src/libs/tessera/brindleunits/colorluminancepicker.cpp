@@ -87,7 +87,10 @@ void ColorLuminancePicker::paintEvent(QPaintEvent* event)
         return;
 
     QPainter painter(this);
-    if (!m_stripCache || m_stripCache->size() != QSize(w, h)) {
+    // A strip of no width or height has no gradient; building one would give a
+    // null pixmap that never matches the size and is rebuilt on every paint.
+    const bool hasStrip = w > 0 && h > 0;
+    if (hasStrip && (!m_stripCache || m_stripCache->size() != QSize(w, h))) {
         dropCache();
         // Hue and saturation arrive from the host as given; out-of-range
         // numbers would make every row an invalid colour, so paint with the
@@ -102,7 +105,8 @@ void ColorLuminancePicker::paintEvent(QPaintEvent* event)
         }
         m_stripCache = new QPixmap(QPixmap::fromImage(image));
     }
-    painter.drawPixmap(10, 5, *m_stripCache);
+    if (hasStrip && m_stripCache)
+        painter.drawPixmap(10, 5, *m_stripCache);
 
     painter.setRenderHint(QPainter::Antialiasing, true);
     // The value may be stored unbounded by slot_setColor; 64-bit maths keeps
