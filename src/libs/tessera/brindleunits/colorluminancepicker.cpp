@@ -5,6 +5,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <limits>
 
 namespace DisplayAdjust {
 
@@ -34,7 +35,9 @@ int ColorLuminancePicker::valueAt(int y) const
     const int range = height() - 10;
     if (range <= 0)
         return m_value;
-    return 255 - qMax(y - 5, 0) * 255 / range;
+    // 64-bit maths: a pointer far below a tall strip must not overflow.
+    const qint64 v = 255 - qMax<qint64>(qint64(y) - 5, 0) * 255 / range;
+    return int(qBound<qint64>(std::numeric_limits<int>::min(), v, std::numeric_limits<int>::max()));
 }
 
 void ColorLuminancePicker::setValue(int v)
