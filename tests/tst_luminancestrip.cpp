@@ -34,6 +34,7 @@ private slots:
         QTest::newRow("middle") << 90 << 127 << 0;
         QTest::newRow("bottom") << 174 << 0 << 0;
         QTest::newRow("below, bounded") << 200 << 0 << 1;
+        QTest::newRow("far below, no overflow") << 10000000 << 0 << 1;
     }
     void pressSetsValueFromHeight()
     {

@@ -4,6 +4,10 @@
 #include <QPainter>
 #include <QtMath>
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
 namespace DisplayAdjust {
 
 CircleTemperatureWidget::CircleTemperatureWidget(QWidget* parent)
@@ -21,7 +25,9 @@ int CircleTemperatureWidget::distance(const QPoint& d)
 {
     if (d.isNull())
         return 0;
-    return int(std::sqrt(double(d.x()) * d.x() + double(d.y()) * d.y()));
+    // Bounded so that a far-off pointer cannot overflow the integer distance.
+    const double n = std::sqrt(double(d.x()) * d.x() + double(d.y()) * d.y());
+    return int(std::min(n, double(std::numeric_limits<int>::max())));
 }
 
 // The offset that carries p back onto the circle of radius m_radius - 1

@@ -5,6 +5,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <limits>
 
 namespace DisplayAdjust {
 
@@ -34,7 +35,9 @@ int ColorLuminancePicker::valueAt(int y) const
     const int range = height() - 10;
     if (range <= 0)
         return m_value;
-    return 255 - qMax(y - 5, 0) * 255 / range;
+    // 64-bit maths: a pointer far below a tall strip must not overflow.
+    const qint64 v = 255 - qMax<qint64>(qint64(y) - 5, 0) * 255 / range;
+    return int(qBound<qint64>(std::numeric_limits<int>::min(), v, std::numeric_limits<int>::max()));
 }
 
 void ColorLuminancePicker::setValue(int v)
@@ -87,7 +90,10 @@ void ColorLuminancePicker::paintEvent(QPaintEvent* event)
         return;
 
     QPainter painter(this);
-    if (!m_stripCache || m_stripCache->size() != QSize(w, h)) {
+    // A strip of no width or height has no gradient; building one would give a
+    // null pixmap that never matches the size and is rebuilt on every paint.
+    const bool hasStrip = w > 0 && h > 0;
+    if (hasStrip && (!m_stripCache || m_stripCache->size() != QSize(w, h))) {
         dropCache();
         // Hue and saturation arrive from the host as given; out-of-range
         // numbers would make every row an invalid colour, so paint with the
@@ -102,7 +108,8 @@ void ColorLuminancePicker::paintEvent(QPaintEvent* event)
         }
         m_stripCache = new QPixmap(QPixmap::fromImage(image));
     }
-    painter.drawPixmap(10, 5, *m_stripCache);
+    if (hasStrip && m_stripCache)
+        painter.drawPixmap(10, 5, *m_stripCache);
 
     painter.setRenderHint(QPainter::Antialiasing, true);
     // The value may be stored unbounded by slot_setColor; 64-bit maths keeps
