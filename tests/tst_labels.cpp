@@ -9,6 +9,8 @@
 #include <QFontMetricsF>
 #include <QProxyStyle>
 #include <QSignalSpy>
+#include <QMouseEvent>
+#include <QPointer>
 #include <QStyleFactory>
 
 namespace {
@@ -57,6 +59,14 @@ void checkMouseSignals()
     QCOMPARE(left.count(), 1);
     QCOMPARE(entered.count(), 1);
     QCOMPARE(label.property("isLabelEx"), QVariant(true));
+
+    // A receiver of the click may delete the label.
+    QPointer<Label> doomed = new Label;
+    QObject::connect(doomed.data(), &Label::signal_mouseclicked, doomed.data(), [&doomed] { delete doomed.data(); });
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(2, 2), QPointF(2, 2), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(doomed.data(), &press);
+    QVERIFY(doomed.isNull());
 }
 
 const QString kLong = QStringLiteral("A rather long label text that needs room");

@@ -2,6 +2,7 @@
 
 #include <QFontMetrics>
 #include <QMouseEvent>
+#include <QPointer>
 
 LabelEx::LabelEx(QWidget* parent)
     : QLabel(parent)
@@ -40,8 +41,13 @@ void LabelEx::setElideMode(Qt::TextElideMode mode)
 
 void LabelEx::mousePressEvent(QMouseEvent* event)
 {
-    if (event->button() == Qt::LeftButton)
+    if (event->button() == Qt::LeftButton) {
+        // A receiver may delete the label.
+        const QPointer<QLabel> alive(this);
         emit signal_mouseclicked();
+        if (!alive)
+            return;
+    }
     QLabel::mousePressEvent(event);
 }
 

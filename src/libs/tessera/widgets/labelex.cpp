@@ -2,6 +2,7 @@
 
 #include <QFontMetricsF>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QTextDocument>
 
 namespace Tessera {
@@ -54,8 +55,13 @@ void LabelEx::setDisplayText(const QString& text)
 
 void LabelEx::mousePressEvent(QMouseEvent* event)
 {
-    if (event->button() == Qt::LeftButton)
+    if (event->button() == Qt::LeftButton) {
+        // A receiver may delete the label.
+        const QPointer<QLabel> alive(this);
         emit signal_mouseclicked();
+        if (!alive)
+            return;
+    }
     QLabel::mousePressEvent(event);
 }
 
