@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QPointer>
 #include <QSignalSpy>
 #include <QTimer>
 #include <QWheelEvent>
@@ -146,6 +147,8 @@ private slots:
     void delayedFirstValue();
     void summedBurst();
     void hugeStepsSaturate();
+    void deletedFromItsSlot_data();
+    void deletedFromItsSlot();
     void enterAndLeave();
     void painting_data();
     void painting();
@@ -484,6 +487,34 @@ void TestScrollSlider::hugeStepsSaturate()
     wheel(&slider, INT_MAX);
     wheel(&slider, INT_MAX);
     QCOMPARE(scrolled.last().at(0).toInt(), 100);
+}
+
+void TestScrollSlider::deletedFromItsSlot_data()
+{
+    QTest::addColumn<bool>("byWheel");
+    QTest::newRow("wheel") << true;
+    QTest::newRow("drag") << false;
+}
+
+void TestScrollSlider::deletedFromItsSlot()
+{
+    QFETCH(bool, byWheel);
+
+    QPointer<ScrollSlider> slider = new ScrollSlider;
+    int received = 0;
+    connect(slider.data(), &ScrollSlider::scrolled, this, [&slider, &received] {
+        ++received;
+        delete slider.data();
+    });
+    if (byWheel) {
+        hover(slider);
+        wheel(slider, 120);
+    } else {
+        TestSupport::sendMouse(slider, QEvent::MouseButtonPress, QPoint(20, 60), QPoint(120, 160));
+        TestSupport::sendMouse(slider, QEvent::MouseMove, QPoint(20, 80), QPoint(120, 180));
+    }
+    QCOMPARE(received, 1);
+    QVERIFY(slider.isNull());
 }
 
 void TestScrollSlider::enterAndLeave()
