@@ -8,19 +8,24 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QPointer>
 #include <QSignalSpy>
 #include <QTimer>
 #include <QWheelEvent>
 
+#include <algorithm>
 #include <climits>
+#include <memory>
+#include <vector>
 
 using brindleedge::ScrollSlider;
 
 namespace {
 
 // Writes the slider's configuration file beside the test executable for the
-// lifetime of the object, and removes it (and the folder, if it made it)
-// again, so the application folder is left as it was found.
+// lifetime of the object, and then leaves the application folder as it was
+// found: a file that was there before gets its contents back, a file or
+// folder made here is removed again.
 class ConfigFile
 {
 public:
@@ -30,11 +35,22 @@ public:
         m_madeFolder = !QDir(m_folder).exists();
         QDir().mkpath(m_folder);
         QFile file(path());
+        if (file.exists() && file.open(QIODevice::ReadOnly)) {
+            m_hadFile = true;
+            m_previous = file.readAll();
+            file.close();
+        }
         if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
             file.write(contents);
     }
     ~ConfigFile()
     {
+        if (m_hadFile) {
+            QFile file(path());
+            if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+                file.write(m_previous);
+            return;
+        }
         QFile::remove(path());
         if (m_madeFolder)
             QDir().rmdir(m_folder);
@@ -44,6 +60,8 @@ public:
 private:
     QString m_folder;
     bool m_madeFolder = false;
+    bool m_hadFile = false;
+    QByteArray m_previous;
 };
 
 void hover(QWidget* widget)
@@ -66,6 +84,35 @@ QList<int> values(const QSignalSpy& spy)
     for (const QList<QVariant>& args : spy)
         result << args.at(0).toInt();
     return result;
+}
+
+// The slider's two timers: the idle poll runs from construction on, the delay
+// timer only while a delay window is open.
+QTimer* idleTimer(ScrollSlider& slider)
+{
+    for (QTimer* timer : slider.findChildren<QTimer*>()) {
+        if (timer->interval() == 250 && timer->isActive() && !timer->isSingleShot())
+            return timer;
+    }
+    return nullptr;
+}
+
+QTimer* delayTimer(ScrollSlider& slider)
+{
+    QTimer* idle = idleTimer(slider);
+    for (QTimer* timer : slider.findChildren<QTimer*>()) {
+        if (timer != idle)
+            return timer;
+    }
+    return nullptr;
+}
+
+// Delivers a time-out now, through the same connection the running timer
+// uses, instead of waiting for it.
+void fire(QTimer* timer)
+{
+    QVERIFY(timer);
+    QVERIFY(QMetaObject::invokeMethod(timer, "timeout", Qt::DirectConnection));
 }
 
 // The ribs' position as the slider reports it with every move.
@@ -98,9 +145,10 @@ private slots:
     void scrollNeedsHoverOrPress();
     void dragSteps();
     void delayedFirstValue();
-    void summedBurst_data();
     void summedBurst();
     void hugeStepsSaturate();
+    void deletedFromItsSlot_data();
+    void deletedFromItsSlot();
     void enterAndLeave();
     void painting_data();
     void painting();
@@ -228,10 +276,15 @@ void TestScrollSlider::customWheel()
     QCOMPARE(values(scrolled), QList<int>{expected});
 
     // The delay still holds for the next drag step.
+    QTimer* delay = delayTimer(slider);
+    QVERIFY(delay && !delay->isActive());
     slider.scrollUp(true);
     QCOMPARE(scrolled.count(), 1);
-    QTRY_COMPARE_WITH_TIMEOUT(scrolled.count(), 2, 2000);
-    QCOMPARE(scrolled.at(1).at(0).toInt(), 20);
+    QVERIFY(delay->isActive());
+    QCOMPARE(delay->interval(), 300);
+    fire(delay);
+    QCOMPARE(values(scrolled), QList<int>({expected, 20}));
+    QVERIFY(!delay->isActive());
 }
 
 void TestScrollSlider::ribsMove_data()
@@ -317,92 +370,116 @@ void TestScrollSlider::delayedFirstValue()
     slider.setDelayTime(150);
     hover(&slider);
     QSignalSpy scrolled(&slider, &ScrollSlider::scrolled);
+    QTimer* delay = delayTimer(slider);
     slider.scroll(10);
     slider.scroll(20);
     slider.scroll(-30);
     QCOMPARE(scrolled.count(), 0);
+    // The first window runs on the real timer.
     QTRY_COMPARE_WITH_TIMEOUT(scrolled.count(), 1, 2000);
     QCOMPARE(values(scrolled), QList<int>{10}); // the window's first value only
+    QVERIFY(!delay->isActive());
+
     slider.scroll(-40);
+    QVERIFY(delay->isActive());
+    QCOMPARE(delay->interval(), 150);
     slider.scroll(50);
-    QTRY_COMPARE_WITH_TIMEOUT(scrolled.count(), 2, 2000);
+    fire(delay);
     QCOMPARE(values(scrolled), QList<int>({10, -40}));
-    QTest::qWait(200);
-    QCOMPARE(scrolled.count(), 2);
-}
-
-void TestScrollSlider::summedBurst_data()
-{
-    QTest::addColumn<bool>("custom");
-    QTest::addColumn<bool>("byWheel");
-    QTest::addColumn<int>("expected");
-
-    QTest::newRow("sum") << false << false << 20;
-    QTest::newRow("wheel, not custom") << false << true << 20;
-    QTest::newRow("custom drag") << true << false << 20;
-    QTest::newRow("custom wheel: last direction") << true << true << -20;
+    // The window is closed: nothing more comes without a new turn.
+    QVERIFY(!delay->isActive());
 }
 
 void TestScrollSlider::summedBurst()
 {
-    QFETCH(bool, custom);
-    QFETCH(bool, byWheel);
-    QFETCH(int, expected);
+    // A burst ends on the wall clock, after half a second without a turn, so
+    // the cases run side by side and share one real wait.
+    enum Kind { Drag, Wheel, Huge };
+    struct Case {
+        const char* name;
+        bool custom;
+        Kind kind;
+        int expected;
+    };
+    const QList<Case> cases = {
+        {"sum", false, Drag, 20},
+        {"wheel, not custom", false, Wheel, 20},
+        {"custom drag", true, Drag, 20},
+        {"custom wheel: last direction", true, Wheel, -20},
+        // Sums at the ends of the int range stop there instead of wrapping.
+        {"saturated", false, Huge, INT_MAX},
+    };
 
     LogCapture capture;
-    ScrollSlider slider;
-    slider.setDelayTime(100);
-    slider.setSendingDirectly(false);
-    slider.setSingleStep(20);
-    slider.setIsCustom(custom);
-    hover(&slider);
-    QSignalSpy scrolled(&slider, &ScrollSlider::scrolled);
-    const auto turn = [&](bool up) {
-        if (byWheel)
-            wheel(&slider, up ? 120 : -120);
-        else if (up)
-            slider.scrollUp(custom, false, brindleedge::ScrollByDrag);
-        else
-            slider.scrollDown(custom, false, brindleedge::ScrollByDrag);
-    };
-    turn(true);
-    turn(true);
+    std::vector<std::unique_ptr<ScrollSlider>> sliders;
+    std::vector<std::unique_ptr<QSignalSpy>> spies;
+    for (const Case& c : cases) {
+        auto slider = std::make_unique<ScrollSlider>();
+        slider->setDelayTime(100);
+        slider->setSendingDirectly(false);
+        slider->setSingleStep(20);
+        slider->setIsCustom(c.custom);
+        hover(slider.get());
+        spies.push_back(std::make_unique<QSignalSpy>(slider.get(), &ScrollSlider::scrolled));
+        const auto turn = [&](bool up) {
+            if (c.kind == Wheel)
+                wheel(slider.get(), up ? 120 : -120);
+            else if (up)
+                slider->scrollUp(c.custom, false, brindleedge::ScrollByDrag);
+            else
+                slider->scrollDown(c.custom, false, brindleedge::ScrollByDrag);
+        };
+        if (c.kind == Huge) {
+            slider->scroll(INT_MAX);
+            slider->scroll(INT_MAX);
+        } else {
+            turn(true);
+            turn(true);
+            turn(false);
+        }
+        sliders.push_back(std::move(slider));
+    }
     QElapsedTimer sinceLast;
-    turn(false);
     sinceLast.start();
 
-    QTRY_COMPARE_WITH_TIMEOUT(scrolled.count(), 1, 3000);
+    // Before the quiet time has passed the idle check sends nothing.
+    for (const auto& slider : sliders)
+        fire(idleTimer(*slider));
+    for (const auto& spy : spies)
+        QCOMPARE(spy->count(), 0);
+
+    // The sliders' own idle timers end every burst.
+    const auto allSent = [&spies] {
+        return std::all_of(spies.begin(), spies.end(), [](const auto& spy) { return spy->count() > 0; });
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(allSent(), 3000);
     const qint64 elapsed = sinceLast.elapsed();
     QVERIFY2(elapsed >= 450, qPrintable(QString::number(elapsed)));
-    QCOMPARE(values(scrolled), QList<int>{expected});
-    bool logged = false;
-    for (const std::string& message : capture.messages())
-        logged = logged || message.rfind("ScrollSlider::ScrollSlider scrolled value " + std::to_string(expected) + " curTime ", 0) == 0;
-    QVERIFY(logged);
+
+    const std::vector<std::string> messages = capture.messages();
+    for (int i = 0; i < cases.size(); ++i) {
+        const Case& c = cases.at(i);
+        const QList<int> sent = values(*spies[size_t(i)]);
+        QVERIFY2(sent == QList<int>{c.expected}, c.name);
+        const std::string record = "ScrollSlider::ScrollSlider scrolled value " + std::to_string(c.expected) + " curTime ";
+        const bool logged = std::any_of(messages.begin(), messages.end(),
+                                        [&record](const std::string& message) { return message.rfind(record, 0) == 0; });
+        QVERIFY2(logged, c.name);
+    }
 
     // Nothing more until the next turn.
-    if (!custom && !byWheel) {
-        QTest::qWait(300);
-        QCOMPARE(scrolled.count(), 1);
-    }
+    for (const auto& slider : sliders)
+        fire(idleTimer(*slider));
+    for (const auto& spy : spies)
+        QCOMPARE(spy->count(), 1);
 }
 
 void TestScrollSlider::hugeStepsSaturate()
 {
-    // Sums at the ends of the int range stop there instead of wrapping.
+    // Steps that cannot be negated and wheel deltas far beyond a notch.
     ScrollSlider slider;
-    slider.setDelayTime(100);
-    slider.setSendingDirectly(false);
     hover(&slider);
     QSignalSpy scrolled(&slider, &ScrollSlider::scrolled);
-    slider.scroll(INT_MAX);
-    slider.scroll(INT_MAX);
-    QTRY_COMPARE_WITH_TIMEOUT(scrolled.count(), 1, 3000);
-    QCOMPARE(scrolled.at(0).at(0).toInt(), INT_MAX);
-
-    // Steps that cannot be negated and wheel deltas far beyond a notch.
-    slider.setSendingDirectly(true);
-    slider.setDelayTime(0);
     slider.setSingleStep(INT_MIN);
     slider.scrollDown();
     QCOMPARE(scrolled.last().at(0).toInt(), INT_MAX);
@@ -410,6 +487,34 @@ void TestScrollSlider::hugeStepsSaturate()
     wheel(&slider, INT_MAX);
     wheel(&slider, INT_MAX);
     QCOMPARE(scrolled.last().at(0).toInt(), 100);
+}
+
+void TestScrollSlider::deletedFromItsSlot_data()
+{
+    QTest::addColumn<bool>("byWheel");
+    QTest::newRow("wheel") << true;
+    QTest::newRow("drag") << false;
+}
+
+void TestScrollSlider::deletedFromItsSlot()
+{
+    QFETCH(bool, byWheel);
+
+    QPointer<ScrollSlider> slider = new ScrollSlider;
+    int received = 0;
+    connect(slider.data(), &ScrollSlider::scrolled, this, [&slider, &received] {
+        ++received;
+        delete slider.data();
+    });
+    if (byWheel) {
+        hover(slider);
+        wheel(slider, 120);
+    } else {
+        TestSupport::sendMouse(slider, QEvent::MouseButtonPress, QPoint(20, 60), QPoint(120, 160));
+        TestSupport::sendMouse(slider, QEvent::MouseMove, QPoint(20, 80), QPoint(120, 180));
+    }
+    QCOMPARE(received, 1);
+    QVERIFY(slider.isNull());
 }
 
 void TestScrollSlider::enterAndLeave()

@@ -8,6 +8,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPointer>
 #include <QSettings>
 #include <QTimer>
 #include <QWheelEvent>
@@ -254,11 +255,15 @@ void ScrollSlider::mouseReleaseEvent(QMouseEvent* event)
 void ScrollSlider::mouseMoveEvent(QMouseEvent* event)
 {
     if (event->buttons() & Qt::LeftButton) {
-        // Every move is one step, however far the mouse went.
+        // Every move is one step, however far the mouse went. A host may
+        // delete the slider from its scrolled() slot.
+        const QPointer<ScrollSlider> alive(this);
         if (event->localPos().y() >= m_lastPos.y())
             scrollDown(true, false, ScrollByDrag);
         else
             scrollUp(true, false, ScrollByDrag);
+        if (!alive)
+            return;
         m_lastPos = event->localPos();
     }
     QFrame::mouseMoveEvent(event);
@@ -283,10 +288,14 @@ void ScrollSlider::wheelEvent(QWheelEvent* event)
         const qint64 step = (notches < 0 ? -notches : notches) * qint64(m_wheelEventMultiple);
         m_wheelStep = saturated(qMax(qint64(m_customMinStep), qMin(qint64(m_customMaxStep), step)));
     }
+    // A host may delete the slider from its scrolled() slot.
+    const QPointer<ScrollSlider> alive(this);
     if (notches > 0)
         scrollUp(false, false, ScrollByWheel);
     else
         scrollDown(false, false, ScrollByWheel);
+    if (!alive)
+        return;
     m_wheelStep = m_defaultWheelStep;
     m_delayTime = oldDelayTime;
     update();
