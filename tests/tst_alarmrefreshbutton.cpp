@@ -46,6 +46,7 @@ private slots:
     void stepBelowZeroLogs();
     void stepAtTopDoesNotOverflow();
     void hasInfoLogsCounts();
+    void negativeCountIsClamped();
 };
 
 void TestAlarmRefreshButton::objectName()
@@ -233,6 +234,19 @@ void TestAlarmRefreshButton::hasInfoLogsCounts()
     QCOMPARE(QString::fromStdString(records[1].function), QStringLiteral("isHasAlarmInfoToUpdate"));
     button.reset();
     QVERIFY(!button.isHasAlarmInfoToUpdate());
+}
+
+void TestAlarmRefreshButton::negativeCountIsClamped()
+{
+    AlarmInfoRefreshButton button;
+    button.setAlarmNum(-3);
+    LogCapture log;
+    QVERIFY(!button.isHasAlarmInfoToUpdate());
+    QVERIFY(log.contains("faultNum is 0, alarmNum is 0, recoveredNum is 0"));
+    // One step up from a clamped count shows one alarm.
+    button.updateAlarmNum(true);
+    QVERIFY(button.isHasAlarmInfoToUpdate());
+    QVERIFY(log.contains("faultNum is 0, alarmNum is 1, recoveredNum is 0"));
 }
 
 TESSERA_TEST_MAIN(TestAlarmRefreshButton)

@@ -56,6 +56,12 @@ Parts partsOf(CustomActionWidget& row)
     return parts;
 }
 
+// Runs the delay timer's time-out now instead of waiting a second for it.
+void fireTimer(QTimer* timer)
+{
+    QVERIFY(QMetaObject::invokeMethod(timer, "timeout"));
+}
+
 } // namespace
 
 class TestCustomActionWidget : public QObject
@@ -68,6 +74,7 @@ private slots:
     void unknownTypeKeepsIcon();
     void tooltipAfterRest_data();
     void tooltipAfterRest();
+    void realTimerShowsTooltip();
     void shortVisitShowsNothing();
     void reenterRestartsDelay();
     void tooltipWidth();
@@ -173,9 +180,9 @@ void TestCustomActionWidget::tooltipAfterRest()
     row.mouseEnterEvent(nullptr);
     QCOMPARE(parts.container->styleSheet(), enabled ? kEnterSheet : kDisabledSheet);
     QVERIFY(parts.timer->isActive());
-    QTest::qWait(600);
+    QVERIFY(parts.timer->remainingTime() > 500);
     QVERIFY(parts.tooltip->isHidden());
-    QTest::qWait(550);
+    fireTimer(parts.timer);
     QVERIFY(parts.tooltip->isVisible());
     QCOMPARE(parts.tooltip->pos(), pointer);
     QCOMPARE(parts.title->text(), QStringLiteral("Screen 1"));
@@ -186,16 +193,27 @@ void TestCustomActionWidget::tooltipAfterRest()
     QCOMPARE(parts.container->styleSheet(), enabled ? kLeaveSheet : kDisabledSheet);
 }
 
+void TestCustomActionWidget::realTimerShowsTooltip()
+{
+    // One run on the real clock: the tooltip waits for the full second.
+    CustomActionWidget row;
+    const Parts parts = partsOf(row);
+    row.mouseEnterEvent(nullptr);
+    QTest::qWait(600);
+    QVERIFY(parts.tooltip->isHidden());
+    QTRY_VERIFY_WITH_TIMEOUT(parts.tooltip->isVisible(), 1000);
+    QVERIFY(!parts.timer->isActive());
+}
+
 void TestCustomActionWidget::shortVisitShowsNothing()
 {
     CustomActionWidget row;
     const Parts parts = partsOf(row);
     row.mouseEnterEvent(nullptr);
-    QTest::qWait(300);
     row.mouseLeaveEvent(nullptr);
     // The timer still runs out, but the pointer is gone.
     QVERIFY(parts.timer->isActive());
-    QTest::qWait(900);
+    fireTimer(parts.timer);
     QVERIFY(!parts.timer->isActive());
     QVERIFY(parts.tooltip->isHidden());
 }
@@ -207,12 +225,13 @@ void TestCustomActionWidget::reenterRestartsDelay()
     row.mouseEnterEvent(nullptr);
     QTest::qWait(300);
     row.mouseLeaveEvent(nullptr);
-    QTest::qWait(500);
     row.mouseEnterEvent(nullptr);
-    // 1.5 s after the first enter, 0.7 s after the second.
-    QTest::qWait(700);
+    // The second enter starts the full second again.
+    QVERIFY(parts.timer->isActive());
+    QVERIFY2(parts.timer->remainingTime() > 900, qPrintable(QString::number(parts.timer->remainingTime())));
     QVERIFY(parts.tooltip->isHidden());
-    QTRY_VERIFY_WITH_TIMEOUT(parts.tooltip->isVisible(), 1000);
+    fireTimer(parts.timer);
+    QVERIFY(parts.tooltip->isVisible());
 }
 
 void TestCustomActionWidget::tooltipWidth()

@@ -59,17 +59,23 @@ void AlarmInfoRefreshButton::initStyleSheet()
 
 void AlarmInfoRefreshButton::setFaultNum(int num)
 {
-    m_faultNum = num;
+    // A count is never negative; a negative one would also hide the badge
+    // while the next step up still left nothing to show.
+    m_faultNum = qMax(0, num);
 }
 
 void AlarmInfoRefreshButton::setAlarmNum(int num)
 {
-    m_alarmNum = num;
+    // A count is never negative; a negative one would also hide the badge
+    // while the next step up still left nothing to show.
+    m_alarmNum = qMax(0, num);
 }
 
 void AlarmInfoRefreshButton::setRecoveredNum(int num)
 {
-    m_recoveredNum = num;
+    // A count is never negative; a negative one would also hide the badge
+    // while the next step up still left nothing to show.
+    m_recoveredNum = qMax(0, num);
 }
 
 void AlarmInfoRefreshButton::reset()

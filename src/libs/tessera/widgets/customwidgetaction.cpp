@@ -92,8 +92,11 @@ void CustomWidgetAction::paintEvent(QPaintEvent* event)
     painter.drawText(textRect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, m_text);
 
     if (m_checked) {
-        const QIcon mark(QString::fromLatin1(kCheckMarkImage));
-        painter.drawPixmap(selectRect(r).topLeft(), mark.pixmap(m_selectSize, QIcon::Normal, QIcon::Off));
+        // Loaded once per row: a fresh icon in every paint would read and
+        // scale the image again for each hover move over the menu.
+        if (m_checkMark.isNull())
+            m_checkMark = QIcon(QString::fromLatin1(kCheckMarkImage)).pixmap(m_selectSize, QIcon::Normal, QIcon::Off);
+        painter.drawPixmap(selectRect(r).topLeft(), m_checkMark);
     }
 }
 

@@ -3,6 +3,7 @@
 #include <tessera/tessera_global.h>
 
 #include <QIcon>
+#include <QPixmap>
 #include <QSize>
 #include <QWidget>
 
@@ -47,4 +48,5 @@ private:
     bool m_checked = false;
     bool m_iconEnabled = true;
     bool m_textFull = true;
+    QPixmap m_checkMark; // the check mark's pixmap, made at its first paint
 };
