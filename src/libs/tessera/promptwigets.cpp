@@ -5,6 +5,7 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPointer>
 #include <QTimer>
 #include <QToolButton>
 
@@ -141,10 +142,16 @@ void EditAreaHint::updateTextV2()
 
 void EditAreaHint::slot_hideHintWidget()
 {
+    // A host may delete the strip from either signal (or close it with
+    // Qt::WA_DeleteOnClose), so nothing touches it after that.
+    QPointer<EditAreaHint> guard(this);
     emit signal_enableLanChange();
+    if (!guard)
+        return;
     m_timer->stop();
     close();
-    emit signal_visibleChanged(false);
+    if (guard)
+        emit signal_visibleChanged(false);
 }
 
 void EditAreaHint::setNormalBackgroud()
@@ -307,10 +314,14 @@ void ToolTipAreaHint::updateText(const QString& text, bool fixedWidth)
 
 void ToolTipAreaHint::slot_hideHintWidget()
 {
+    QPointer<ToolTipAreaHint> guard(this);
     emit signal_enableLanChange();
+    if (!guard)
+        return;
     m_timer->stop();
     close();
-    emit signal_visibleChanged(false);
+    if (guard)
+        emit signal_visibleChanged(false);
 }
 
 void ToolTipAreaHint::setWordWrap(bool on)
