@@ -13,6 +13,8 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include <limits>
+
 namespace Model {
 // As a host declares it.
 enum DeviceTipsType : unsigned char { Screen = 0, Sender = 1, Receiver = 7 };
@@ -277,6 +279,14 @@ void TestHints::narrowStripKeepsOneLine()
     QCOMPARE(textOf(&hint)->width(), 0);
     hint.updateTextV2();
     QCOMPARE(textOf(&hint)->width(), 0);
+
+    // Many lines of a very tall line height stop at the largest widget
+    // height instead of overflowing.
+    EditAreaHint tall;
+    tall.resize(60, 24);
+    tall.setMinHeight(std::numeric_limits<int>::max() / 2);
+    tall.setText(kLongText, ToastHint_Error, false, false);
+    QCOMPARE(tall.maximumHeight(), QWIDGETSIZE_MAX);
 }
 
 void TestHints::marginsAndTags()

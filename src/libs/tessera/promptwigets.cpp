@@ -104,7 +104,8 @@ void EditAreaHint::updateText(const QString& text)
     // A strip narrower than its icon, button, margins and spacing has no room
     // for the text: it keeps one line rather than dividing by that room.
     const int lines = avail > 0 ? hintTextWidth(fontMetrics(), text) / avail + 1 : 1;
-    const int totalHeight = lines * m_minHeight;
+    // Many lines of a tall minimum height must not overflow the int height.
+    const int totalHeight = int(qMin<qint64>(qint64(lines) * m_minHeight, QWIDGETSIZE_MAX));
     if (!m_autoWidth) {
         m_textLabel->setFixedWidth(qMax(avail, 0));
         setFixedHeight(totalHeight);
