@@ -8,9 +8,12 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPointer>
 #include <QSignalSpy>
 #include <QTimer>
 #include <QToolButton>
+
+#include <limits>
 
 namespace Model {
 // As a host declares it.
@@ -60,6 +63,8 @@ private slots:
     void marginsAndTags();
     void sheetFollowsLevel();
     void toolTipAreaHintWidths();
+    void deletedFromOwnSignal_data();
+    void deletedFromOwnSignal();
 };
 
 void TestHints::construction()
@@ -274,6 +279,14 @@ void TestHints::narrowStripKeepsOneLine()
     QCOMPARE(textOf(&hint)->width(), 0);
     hint.updateTextV2();
     QCOMPARE(textOf(&hint)->width(), 0);
+
+    // Many lines of a very tall line height stop at the largest widget
+    // height instead of overflowing.
+    EditAreaHint tall;
+    tall.resize(60, 24);
+    tall.setMinHeight(std::numeric_limits<int>::max() / 2);
+    tall.setText(kLongText, ToastHint_Error, false, false);
+    QCOMPARE(tall.maximumHeight(), QWIDGETSIZE_MAX);
 }
 
 void TestHints::marginsAndTags()
@@ -338,6 +351,45 @@ void TestHints::toolTipAreaHintWidths()
 
     tip.updateText();
     QCOMPARE(textOf(&tip)->text(), kLongText);
+}
+
+void TestHints::deletedFromOwnSignal_data()
+{
+    QTest::addColumn<bool>("toolTipHint");
+    QTest::addColumn<bool>("onVisibleChanged");
+    QTest::newRow("strip, enableLanChange") << false << false;
+    QTest::newRow("strip, visibleChanged") << false << true;
+    QTest::newRow("tool tip, enableLanChange") << true << false;
+    QTest::newRow("tool tip, visibleChanged") << true << true;
+}
+
+// A host that drops the hint as soon as it reports hiding must not leave the
+// hint running on freed memory (ASan catches the use after free).
+void TestHints::deletedFromOwnSignal()
+{
+    QFETCH(bool, toolTipHint);
+    QFETCH(bool, onVisibleChanged);
+    QWidget* hint = nullptr;
+    if (toolTipHint) {
+        auto* tip = new ToolTipAreaHint;
+        tip->setText(QStringLiteral("Bye"), ToastHint_Error, true, true);
+        if (onVisibleChanged)
+            connect(tip, &ToolTipAreaHint::signal_visibleChanged, this, [tip](bool shown) { if (!shown) delete tip; });
+        else
+            connect(tip, &ToolTipAreaHint::signal_enableLanChange, this, [tip] { delete tip; });
+        hint = tip;
+    } else {
+        auto* strip = new EditAreaHint;
+        strip->setText(QStringLiteral("Bye"), ToastHint_Error, true, true);
+        if (onVisibleChanged)
+            connect(strip, &EditAreaHint::signal_visibleChanged, this, [strip](bool shown) { if (!shown) delete strip; });
+        else
+            connect(strip, &EditAreaHint::signal_enableLanChange, this, [strip] { delete strip; });
+        hint = strip;
+    }
+    QPointer<QWidget> guard(hint);
+    QVERIFY(QMetaObject::invokeMethod(hint, "slot_hideHintWidget"));
+    QVERIFY(guard.isNull());
 }
 
 TESSERA_TEST_MAIN(TestHints)

@@ -12,6 +12,7 @@
 #include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QLabel>
+#include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
@@ -77,6 +78,8 @@ private slots:
     void upgradeButtonSetters();
     void upgradeLanguageChange();
     void upgradeBarColours();
+    void upgradeDeletedWhenFinished_data();
+    void upgradeDeletedWhenFinished();
 };
 
 void TestProgressDialogs::boxConstruction()
@@ -431,6 +434,31 @@ void TestProgressDialogs::upgradeBarColours()
     image = TestSupport::render(bar);
     QVERIFY(TestSupport::near(TestSupport::pixel(image, done), QColor(QStringLiteral("#40873B"))));
     QVERIFY(TestSupport::near(TestSupport::pixel(image, left), QColor(QStringLiteral("#64646B"))));
+}
+
+void TestProgressDialogs::upgradeDeletedWhenFinished_data()
+{
+    QTest::addColumn<bool>("finish");
+    QTest::newRow("cancel") << false;
+    QTest::newRow("finish") << true;
+}
+
+// A host that deletes the dialog as soon as it finishes must not leave the
+// button handlers writing into freed memory.
+void TestProgressDialogs::upgradeDeletedWhenFinished()
+{
+    QFETCH(bool, finish);
+    auto* dialog = new UpgradeProbe;
+    QPointer<UpgradeProgressBarDialog> guard(dialog);
+    connect(dialog, &QDialog::finished, this, [dialog] { delete dialog; });
+    dialog->show();
+    if (finish) {
+        dialog->updateCancelBtnState(true);
+        dialog->m_okBtn->click();
+    } else {
+        dialog->m_cancelBtn->click();
+    }
+    QVERIFY(guard.isNull());
 }
 
 TESSERA_TEST_MAIN(TestProgressDialogs)

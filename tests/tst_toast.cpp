@@ -43,6 +43,7 @@ private slots:
     void boxEscapeStaysOpen();
     void boxTakesNoFocus();
     void boxClosesOnTimeout();
+    void boxDeletedOnClose();
 
     void toastSingleton();
     void toastWidthAndLevel();
@@ -180,6 +181,17 @@ void TestToast::boxClosesOnTimeout()
     timer->start(10); // drive the same connection without waiting 3 s
     QTRY_VERIFY(box.isHidden());
     QCOMPARE(closed.count(), 1);
+}
+
+void TestToast::boxDeletedOnClose()
+{
+    // Hosts delete the box when it reports its closing.
+    auto* box = new ToastHintBox;
+    QPointer<ToastHintBox> guard(box);
+    connect(box, &ToastHintBox::signal_closeWidget, this, [box] { delete box; });
+    box->setText(QStringLiteral("Bye"), ToastHint_Information);
+    timerOf(box)->start(10);
+    QTRY_VERIFY(guard.isNull());
 }
 
 void TestToast::toastSingleton()

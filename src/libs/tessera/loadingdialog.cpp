@@ -9,6 +9,7 @@
 #include <QMovie>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPointer>
 #include <QShowEvent>
 #include <QStyle>
 #include <QVBoxLayout>
@@ -178,16 +179,19 @@ void LoadingDialog::timeoutExpired()
 
 void LoadingDialog::keyPressEvent(QKeyEvent* event)
 {
+    // The host may delete the dialog from its slot.
+    QPointer<LoadingDialog> guard(this);
     emit signal_keyPressed(event);
     // Escape would reject the dialog; the box stays until the host's task ends.
-    if (event->key() != Qt::Key_Escape)
+    if (guard && event->key() != Qt::Key_Escape)
         QDialog::keyPressEvent(event);
 }
 
 void LoadingDialog::keyReleaseEvent(QKeyEvent* event)
 {
+    QPointer<LoadingDialog> guard(this);
     emit signal_keyReleased(event);
-    if (event->key() != Qt::Key_Escape)
+    if (guard && event->key() != Qt::Key_Escape)
         QWidget::keyReleaseEvent(event);
 }
 

@@ -36,7 +36,7 @@ public:
     bool isCancel() const;
 
 public slots:
-    // Shows the box window-modally and returns at once.
+    // Shows the box application-modally and returns at once.
     void open() override;
 
 private:

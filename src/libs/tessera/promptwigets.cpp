@@ -5,6 +5,7 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPointer>
 #include <QTimer>
 #include <QToolButton>
 
@@ -103,7 +104,8 @@ void EditAreaHint::updateText(const QString& text)
     // A strip narrower than its icon, button, margins and spacing has no room
     // for the text: it keeps one line rather than dividing by that room.
     const int lines = avail > 0 ? hintTextWidth(fontMetrics(), text) / avail + 1 : 1;
-    const int totalHeight = lines * m_minHeight;
+    // Many lines of a tall minimum height must not overflow the int height.
+    const int totalHeight = int(qMin<qint64>(qint64(lines) * m_minHeight, QWIDGETSIZE_MAX));
     if (!m_autoWidth) {
         m_textLabel->setFixedWidth(qMax(avail, 0));
         setFixedHeight(totalHeight);
@@ -141,10 +143,16 @@ void EditAreaHint::updateTextV2()
 
 void EditAreaHint::slot_hideHintWidget()
 {
+    // A host may delete the strip from either signal (or close it with
+    // Qt::WA_DeleteOnClose), so nothing touches it after that.
+    QPointer<EditAreaHint> guard(this);
     emit signal_enableLanChange();
+    if (!guard)
+        return;
     m_timer->stop();
     close();
-    emit signal_visibleChanged(false);
+    if (guard)
+        emit signal_visibleChanged(false);
 }
 
 void EditAreaHint::setNormalBackgroud()
@@ -307,10 +315,14 @@ void ToolTipAreaHint::updateText(const QString& text, bool fixedWidth)
 
 void ToolTipAreaHint::slot_hideHintWidget()
 {
+    QPointer<ToolTipAreaHint> guard(this);
     emit signal_enableLanChange();
+    if (!guard)
+        return;
     m_timer->stop();
     close();
-    emit signal_visibleChanged(false);
+    if (guard)
+        emit signal_visibleChanged(false);
 }
 
 void ToolTipAreaHint::setWordWrap(bool on)

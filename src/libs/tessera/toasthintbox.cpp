@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
+#include <QPointer>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -82,22 +83,28 @@ void ToastHintBox::setText(const QString& text, eToastHintLevel level)
 
 void ToastHintBox::slot_hideHintWidget()
 {
+    // Hosts commonly delete the box when it reports its closing.
+    QPointer<ToastHintBox> guard(this);
     emit signal_closeWidget();
+    if (!guard)
+        return;
     m_timer->stop();
     close();
 }
 
 void ToastHintBox::keyPressEvent(QKeyEvent* event)
 {
+    QPointer<ToastHintBox> guard(this);
     emit signal_keyPressed(event);
     // Escape stops here, so the box stays open until its timer closes it.
-    if (event->key() != Qt::Key_Escape)
+    if (guard && event->key() != Qt::Key_Escape)
         QWidget::keyPressEvent(event);
 }
 
 void ToastHintBox::keyReleaseEvent(QKeyEvent* event)
 {
+    QPointer<ToastHintBox> guard(this);
     emit signal_keyReleased(event);
-    if (event->key() != Qt::Key_Escape)
+    if (guard && event->key() != Qt::Key_Escape)
         QWidget::keyReleaseEvent(event);
 }

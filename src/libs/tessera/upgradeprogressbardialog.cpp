@@ -77,16 +77,23 @@ void UpgradeProgressBarDialog::initConnect(bool acceptOnOk)
     connect(m_closeBtn, &QToolButton::clicked, this, [this] { cancelDownload(isVisible()); });
     connect(m_cancelBtn, &QPushButton::clicked, this, [this] { cancelDownload(true); });
     connect(m_okBtn, &QPushButton::clicked, this, [this, acceptOnOk] {
+        // A host may delete the dialog from accepted() or finished().
+        QPointer<UpgradeProgressBarDialog> guard(this);
         if (acceptOnOk)
             accept();
-        emit siganl_click_OkBtn();
+        if (guard)
+            emit siganl_click_OkBtn();
     });
 }
 
 void UpgradeProgressBarDialog::cancelDownload(bool rejectDialog)
 {
+    // A host may delete the dialog from rejected() or finished().
+    QPointer<UpgradeProgressBarDialog> guard(this);
     if (rejectDialog)
         reject();
+    if (!guard)
+        return;
     m_cancel = true;
     emit signal_cancel_download();
 }
