@@ -56,6 +56,20 @@ QFont rowFont(const QAbstractItemView* view, const QModelIndex& index)
 
 } // namespace
 
+QVariant VComboInternal::rowToolTip(const QComboBox* combo, const QModelIndex& index)
+{
+    if (!combo || !combo->view())
+        return QVariant();
+    const QAbstractItemView* view = combo->view();
+    const int margin = combo->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, combo);
+    const QRect area = view->visualRect(index).adjusted(margin + 7, 0, -(margin + 7), 0);
+    const QString text = index.data(Qt::DisplayRole).toString();
+    if (QFontMetrics(rowFont(view, index)).horizontalAdvance(text) > area.width() + 2)
+        return text;
+    QToolTip::hideText();
+    return QVariant();
+}
+
 // ---------------------------------------------------------------------------
 // VComboBoxModel
 
@@ -75,19 +89,7 @@ QVariant VComboBoxModel::data(const QModelIndex& index, int role) const
     if (role != Qt::ToolTipRole)
         return QStandardItemModel::data(index, role);
 
-    // Tool tips stored on the items are never shown: the row offers its own
-    // text, and only when the text does not fit the row.
-    const auto* combo = qobject_cast<const VComboBox*>(QObject::parent());
-    if (!combo || !combo->view())
-        return QVariant();
-    const QAbstractItemView* view = combo->view();
-    const int margin = combo->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, combo);
-    const QRect area = view->visualRect(index).adjusted(margin + 7, 0, -(margin + 7), 0);
-    const QString text = data(index, Qt::DisplayRole).toString();
-    if (QFontMetrics(rowFont(view, index)).horizontalAdvance(text) > area.width() + 2)
-        return text;
-    QToolTip::hideText();
-    return QVariant();
+    return VComboInternal::rowToolTip(qobject_cast<const VComboBox*>(QObject::parent()), index);
 }
 
 // ---------------------------------------------------------------------------

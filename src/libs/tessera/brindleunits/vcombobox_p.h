@@ -4,6 +4,7 @@
 
 #include <QFont>
 #include <QProxyStyle>
+#include <QVariant>
 #include <QStandardItemModel>
 
 // Item model of VComboBox: one column, and tool tips only for rows whose
@@ -38,6 +39,8 @@ private:
     int m_popupX = 0;
 };
 
+class QComboBox;
+
 namespace VComboInternal {
 
 // The dark look's item font: the delegates that draw in a fixed font use it.
@@ -55,5 +58,10 @@ enum Role {
     LatencyValueRole = Qt::UserRole + 2,
     MixedRowRole = Qt::UserRole + 1000,
 };
+
+// The tool tip a popup row of `combo` offers: its own text, and only when
+// that text does not fit the row, measured in the font the row's delegate
+// draws it in. Tool tips stored on the items are never shown.
+QVariant rowToolTip(const QComboBox* combo, const QModelIndex& index);
 
 } // namespace VComboInternal

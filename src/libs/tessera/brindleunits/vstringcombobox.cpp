@@ -46,23 +46,6 @@ int utf8Length(uint codePoint)
     return 4;
 }
 
-// The popup row's text is measured in the font its delegate draws it in.
-QFont rowFont(const QAbstractItemView* view, const QModelIndex& index)
-{
-    const QAbstractItemDelegate* delegate = view->itemDelegate(index);
-    if (qobject_cast<const VComboBoxBackupDelegate*>(delegate))
-        return VComboInternal::itemFont(index.data(VComboInternal::RowDisabledRole).toBool() ? 10 : 12);
-    if (qobject_cast<const ProcessLatencyDelegate*>(delegate))
-        return VComboInternal::itemFont(12);
-    if (qobject_cast<const VComboBoxDelegate*>(delegate))
-        return view->viewport()->font();
-    QFont font = view->font();
-    const QVariant itemFont = index.data(Qt::FontRole);
-    if (itemFont.isValid())
-        font = qvariant_cast<QFont>(itemFont).resolve(font);
-    return font;
-}
-
 } // namespace
 
 // ---------------------------------------------------------------------------
@@ -84,19 +67,7 @@ QVariant VStringComboBoxModel::data(const QModelIndex& index, int role) const
     if (role != Qt::ToolTipRole)
         return QStandardItemModel::data(index, role);
 
-    // Tool tips stored on the items are never shown: the row offers its own
-    // text, and only when the text does not fit the row.
-    const auto* combo = qobject_cast<const VStringComboBox*>(QObject::parent());
-    if (!combo || !combo->view())
-        return QVariant();
-    const QAbstractItemView* view = combo->view();
-    const int margin = combo->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, combo);
-    const QRect area = view->visualRect(index).adjusted(margin + 7, 0, -(margin + 7), 0);
-    const QString text = data(index, Qt::DisplayRole).toString();
-    if (QFontMetrics(rowFont(view, index)).horizontalAdvance(text) > area.width() + 2)
-        return text;
-    QToolTip::hideText();
-    return QVariant();
+    return VComboInternal::rowToolTip(qobject_cast<const VStringComboBox*>(QObject::parent()), index);
 }
 
 // ---------------------------------------------------------------------------
