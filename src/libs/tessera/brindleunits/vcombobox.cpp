@@ -70,6 +70,22 @@ QVariant VComboInternal::rowToolTip(const QComboBox* combo, const QModelIndex& i
     return QVariant();
 }
 
+bool VComboInternal::swallowNavigationKey(QKeyEvent* event)
+{
+    switch (event->key()) {
+    case Qt::Key_Home:
+    case Qt::Key_End:
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+        event->accept();
+        return true;
+    default:
+        return false;
+    }
+}
+
 // ---------------------------------------------------------------------------
 // VComboBoxModel
 
@@ -302,18 +318,9 @@ void VComboBox::wheelEvent(QWheelEvent* event)
 
 void VComboBox::keyPressEvent(QKeyEvent* event)
 {
-    switch (event->key()) {
-    case Qt::Key_Home:
-    case Qt::Key_End:
-    case Qt::Key_Up:
-    case Qt::Key_Down:
-    case Qt::Key_PageUp:
-    case Qt::Key_PageDown:
-        event->accept();
+    if (VComboInternal::swallowNavigationKey(event))
         return;
-    default:
-        QComboBox::keyPressEvent(event);
-    }
+    QComboBox::keyPressEvent(event);
 }
 
 void VComboBox::enterEvent(QEvent* event)

@@ -40,6 +40,7 @@ private:
 };
 
 class QComboBox;
+class QKeyEvent;
 
 namespace VComboInternal {
 
@@ -63,5 +64,10 @@ enum Role {
 // that text does not fit the row, measured in the font the row's delegate
 // draws it in. Tool tips stored on the items are never shown.
 QVariant rowToolTip(const QComboBox* combo, const QModelIndex& index);
+
+// The combo boxes of the family never step through their items from the
+// keyboard: Home, End, the arrows and the page keys are taken and dropped.
+// True when the key was one of them.
+bool swallowNavigationKey(QKeyEvent* event);
 
 } // namespace VComboInternal

@@ -1,5 +1,7 @@
 #include <tessera/brindleunits/vspincombobox.h>
 
+#include "tessera/brindleunits/vcombobox_p.h"
+
 #include <tessera/cdoublespinboxex.h>
 
 #include <QAbstractItemView>
@@ -257,18 +259,9 @@ void VSpinComboBox::wheelEvent(QWheelEvent* event)
 
 void VSpinComboBox::keyPressEvent(QKeyEvent* event)
 {
-    switch (event->key()) {
-    case Qt::Key_Home:
-    case Qt::Key_End:
-    case Qt::Key_Up:
-    case Qt::Key_Down:
-    case Qt::Key_PageUp:
-    case Qt::Key_PageDown:
-        event->accept();
+    if (VComboInternal::swallowNavigationKey(event))
         return;
-    default:
-        QComboBox::keyPressEvent(event);
-    }
+    QComboBox::keyPressEvent(event);
 }
 
 void VSpinComboBox::paintEvent(QPaintEvent* event)

@@ -284,18 +284,9 @@ void VStringComboBox::wheelEvent(QWheelEvent* event)
 
 void VStringComboBox::keyPressEvent(QKeyEvent* event)
 {
-    switch (event->key()) {
-    case Qt::Key_Home:
-    case Qt::Key_End:
-    case Qt::Key_Up:
-    case Qt::Key_Down:
-    case Qt::Key_PageUp:
-    case Qt::Key_PageDown:
-        event->accept();
+    if (VComboInternal::swallowNavigationKey(event))
         return;
-    default:
-        QComboBox::keyPressEvent(event);
-    }
+    QComboBox::keyPressEvent(event);
 }
 
 void VStringComboBox::paintEvent(QPaintEvent* event)
