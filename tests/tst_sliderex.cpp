@@ -1,5 +1,6 @@
 #include "support/logcapture.h"
 #include "support/pixels.h"
+#include "support/mouse.h"
 #include "support/testmain.h"
 
 #include <tessera/csliderex.h>
@@ -77,14 +78,7 @@ void release(QWidget* widget, QPoint pos, Qt::MouseButton button = Qt::LeftButto
     mouse(widget, QEvent::MouseButtonRelease, pos, button, Qt::NoButton);
 }
 
-bool sendWheel(QWidget* widget, QPoint angle)
-{
-    const QPointF pos(widget->width() / 2.0, widget->height() / 2.0);
-    QWheelEvent event(pos, QPointF(widget->mapToGlobal(pos.toPoint())), QPoint(), angle, Qt::NoButton,
-                      Qt::NoModifier, Qt::NoScrollPhase, false);
-    QApplication::sendEvent(widget, &event);
-    return event.isAccepted();
-}
+using TestSupport::sendWheel;
 
 QString state(const QWidget& w, const char* name = "SliderState")
 {

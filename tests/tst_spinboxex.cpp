@@ -1,6 +1,7 @@
 #include "support/logcapture.h"
 #include "support/maptranslator.h"
 #include "support/pixels.h"
+#include "support/mouse.h"
 #include "support/testmain.h"
 
 #include <tessera/customwidgetex.h>
@@ -120,13 +121,7 @@ struct Fixture {
     bool lastEditingFinished() const { return !spy->isEmpty() && spy->last().at(2).toBool(); }
 };
 
-void sendWheel(QWidget* widget, QPoint angle)
-{
-    const QPointF pos(widget->width() / 2.0, widget->height() / 2.0);
-    QWheelEvent event(pos, QPointF(widget->mapToGlobal(pos.toPoint())), QPoint(), angle, Qt::NoButton,
-                      Qt::NoModifier, Qt::NoScrollPhase, false);
-    QApplication::sendEvent(widget, &event);
-}
+using TestSupport::sendWheel;
 
 // One fixture of each of the four boxes, so that a table row can run on all
 // of them at once and wait for their send windows together.

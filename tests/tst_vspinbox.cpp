@@ -1,5 +1,6 @@
 #include "support/maptranslator.h"
 #include "support/pixels.h"
+#include "support/mouse.h"
 #include "support/testmain.h"
 
 #include <tessera/brindleunits/vspinbox.h>
@@ -67,14 +68,7 @@ struct Window {
     }
 };
 
-bool sendWheel(QWidget* widget, QPoint angle, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
-{
-    const QPointF pos(widget->width() / 2.0, widget->height() / 2.0);
-    QWheelEvent event(pos, QPointF(widget->mapToGlobal(pos.toPoint())), QPoint(), angle, Qt::NoButton, modifiers,
-                      Qt::NoScrollPhase, false);
-    QApplication::sendEvent(widget, &event);
-    return event.isAccepted();
-}
+using TestSupport::sendWheel;
 
 bool sendKey(QWidget* widget, int key, const QString& text = QString())
 {

@@ -13,4 +13,8 @@ namespace TestSupport {
 void sendMouse(QWidget* widget, QEvent::Type type, const QPoint& local, const QPoint& global,
                Qt::MouseButton button = Qt::LeftButton);
 
+// Sends one wheel event at the widget's centre and says whether the widget
+// accepted it.
+bool sendWheel(QWidget* widget, QPoint angle, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+
 } // namespace TestSupport
