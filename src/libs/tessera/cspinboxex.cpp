@@ -6,6 +6,132 @@
 template <class Box>
 using Logic = TesseraPrivate::SpinBoxExLogic<Box>;
 
+// The plain and the brightness box are separate classes, each with its own
+// meta-object; the members they share only hand over to the shared rules,
+// so that hand-over is written once here.
+#define TESSERA_DEFINE_SPIN_BOX_EX(Box) \
+Box::~Box() = default;                           \
+                                                 \
+void Box::setCustomRange(int min, int max)       \
+{                                                \
+    Logic<Box>::setCustomRange(this, min, max);  \
+}                                                \
+                                                 \
+int Box::customRangeMin() const                  \
+{                                                \
+    return m_customMin;                          \
+}                                                \
+                                                 \
+int Box::customRangeMax() const                  \
+{                                                \
+    return m_customMax;                          \
+}                                                \
+                                                 \
+void Box::setRange(int min, int max)             \
+{                                                \
+    Logic<Box>::setRange(this, min, max);        \
+}                                                \
+                                                 \
+void Box::setMinimum(int min)                    \
+{                                                \
+    Logic<Box>::setMinimum(this, min);           \
+}                                                \
+                                                 \
+void Box::setMaximum(int max)                    \
+{                                                \
+    Logic<Box>::setMaximum(this, max);           \
+}                                                \
+                                                 \
+void Box::setSingleStep(int step)                \
+{                                                \
+    Logic<Box>::setSingleStep(this, step);       \
+}                                                \
+                                                 \
+void Box::setBoxValue(int value)                 \
+{                                                \
+    Logic<Box>::setBoxValue(this, value);        \
+}                                                \
+                                                 \
+void Box::setDefaultValue(int value)             \
+{                                                \
+    Logic<Box>::setDefaultValue(this, value);    \
+}                                                \
+                                                 \
+void Box::restore()                              \
+{                                                \
+    Logic<Box>::restore(this);                   \
+}                                                \
+                                                 \
+void Box::setIsAlarm(bool on)                    \
+{                                                \
+    Logic<Box>::setIsAlarm(this, on);            \
+}                                                \
+                                                 \
+void Box::setMulti(bool on)                      \
+{                                                \
+    Logic<Box>::setMulti(this, on);              \
+}                                                \
+                                                 \
+void Box::setCarryBit(bool on)                   \
+{                                                \
+    m_carryBit = on;                             \
+}                                                \
+                                                 \
+void Box::setTimeInterval(int interval)          \
+{                                                \
+    m_timeInterval = interval;                   \
+}                                                \
+                                                 \
+void Box::setAcceptValue()                       \
+{                                                \
+    setDefaultValue(m_customMax);                \
+}                                                \
+                                                 \
+void Box::setStaticValue(int value)              \
+{                                                \
+    Logic<Box>::setStaticValue(this, value);     \
+}                                                \
+                                                 \
+void Box::setValue(int value)                    \
+{                                                \
+    Logic<Box>::setValue(this, value);           \
+}                                                \
+                                                 \
+int Box::staticValue()                           \
+{                                                \
+    return m_staticValue;                        \
+}                                                \
+                                                 \
+void Box::wheelEvent(QWheelEvent* event)         \
+{                                                \
+    Logic<Box>::wheel(this, event);              \
+}                                                \
+                                                 \
+void Box::keyPressEvent(QKeyEvent* event)        \
+{                                                \
+    Logic<Box>::keyPress(this, event);           \
+}                                                \
+                                                 \
+void Box::keyReleaseEvent(QKeyEvent* event)      \
+{                                                \
+    Logic<Box>::keyRelease(this, event);         \
+}                                                \
+                                                 \
+void Box::stepBy(int steps)                      \
+{                                                \
+    Logic<Box>::stepBy(this, steps);             \
+}                                                \
+                                                 \
+void Box::slot_immediateSend()                   \
+{                                                \
+    Logic<Box>::immediateSend(this);             \
+}                                                \
+                                                 \
+void Box::slot_valueChanged(int value)           \
+{                                                \
+    Logic<Box>::valueChanged(this, value);       \
+}                                               
+
 // ---------------------------------------------------------------------------
 // CSpinBoxEx
 
@@ -15,73 +141,6 @@ CSpinBoxEx::CSpinBoxEx(QWidget* parent, bool loadStyleSheet)
     , m_inputCheckTimer(this)
 {
     Logic<CSpinBoxEx>::construct(this, loadStyleSheet);
-}
-
-CSpinBoxEx::~CSpinBoxEx() = default;
-
-void CSpinBoxEx::setCustomRange(int min, int max)
-{
-    Logic<CSpinBoxEx>::setCustomRange(this, min, max);
-}
-
-int CSpinBoxEx::customRangeMin() const
-{
-    return m_customMin;
-}
-
-int CSpinBoxEx::customRangeMax() const
-{
-    return m_customMax;
-}
-
-void CSpinBoxEx::setRange(int min, int max)
-{
-    Logic<CSpinBoxEx>::setRange(this, min, max);
-}
-
-void CSpinBoxEx::setMinimum(int min)
-{
-    Logic<CSpinBoxEx>::setMinimum(this, min);
-}
-
-void CSpinBoxEx::setMaximum(int max)
-{
-    Logic<CSpinBoxEx>::setMaximum(this, max);
-}
-
-void CSpinBoxEx::setSingleStep(int step)
-{
-    Logic<CSpinBoxEx>::setSingleStep(this, step);
-}
-
-void CSpinBoxEx::setBoxValue(int value)
-{
-    Logic<CSpinBoxEx>::setBoxValue(this, value);
-}
-
-void CSpinBoxEx::setDefaultValue(int value)
-{
-    Logic<CSpinBoxEx>::setDefaultValue(this, value);
-}
-
-void CSpinBoxEx::restore()
-{
-    Logic<CSpinBoxEx>::restore(this);
-}
-
-void CSpinBoxEx::setIsAlarm(bool on)
-{
-    Logic<CSpinBoxEx>::setIsAlarm(this, on);
-}
-
-void CSpinBoxEx::setMulti(bool on)
-{
-    Logic<CSpinBoxEx>::setMulti(this, on);
-}
-
-void CSpinBoxEx::setCarryBit(bool on)
-{
-    m_carryBit = on;
 }
 
 void CSpinBoxEx::setIgnoreMinusKeyInput(bool on)
@@ -94,46 +153,6 @@ void CSpinBoxEx::isPrintInput(bool on)
     m_isPrintInput = on;
 }
 
-void CSpinBoxEx::setTimeInterval(int interval)
-{
-    m_timeInterval = interval;
-}
-
-void CSpinBoxEx::setAcceptValue()
-{
-    setDefaultValue(m_customMax);
-}
-
-void CSpinBoxEx::setStaticValue(int value)
-{
-    Logic<CSpinBoxEx>::setStaticValue(this, value);
-}
-
-void CSpinBoxEx::setValue(int value)
-{
-    Logic<CSpinBoxEx>::setValue(this, value);
-}
-
-int CSpinBoxEx::staticValue()
-{
-    return m_staticValue;
-}
-
-void CSpinBoxEx::wheelEvent(QWheelEvent* event)
-{
-    Logic<CSpinBoxEx>::wheel(this, event);
-}
-
-void CSpinBoxEx::keyPressEvent(QKeyEvent* event)
-{
-    Logic<CSpinBoxEx>::keyPress(this, event);
-}
-
-void CSpinBoxEx::keyReleaseEvent(QKeyEvent* event)
-{
-    Logic<CSpinBoxEx>::keyRelease(this, event);
-}
-
 QValidator::State CSpinBoxEx::validate(QString& input, int& pos) const
 {
     if (m_isPrintInput)
@@ -141,20 +160,7 @@ QValidator::State CSpinBoxEx::validate(QString& input, int& pos) const
     return VSpinBox::validate(input, pos);
 }
 
-void CSpinBoxEx::stepBy(int steps)
-{
-    Logic<CSpinBoxEx>::stepBy(this, steps);
-}
-
-void CSpinBoxEx::slot_immediateSend()
-{
-    Logic<CSpinBoxEx>::immediateSend(this);
-}
-
-void CSpinBoxEx::slot_valueChanged(int value)
-{
-    Logic<CSpinBoxEx>::valueChanged(this, value);
-}
+TESSERA_DEFINE_SPIN_BOX_EX(CSpinBoxEx)
 
 // ---------------------------------------------------------------------------
 // CBrightnessSpinBoxEx
@@ -167,124 +173,5 @@ CBrightnessSpinBoxEx::CBrightnessSpinBoxEx(QWidget* parent)
     Logic<CBrightnessSpinBoxEx>::construct(this, false);
 }
 
-CBrightnessSpinBoxEx::~CBrightnessSpinBoxEx() = default;
-
-void CBrightnessSpinBoxEx::setCustomRange(int min, int max)
-{
-    Logic<CBrightnessSpinBoxEx>::setCustomRange(this, min, max);
-}
-
-int CBrightnessSpinBoxEx::customRangeMin() const
-{
-    return m_customMin;
-}
-
-int CBrightnessSpinBoxEx::customRangeMax() const
-{
-    return m_customMax;
-}
-
-void CBrightnessSpinBoxEx::setRange(int min, int max)
-{
-    Logic<CBrightnessSpinBoxEx>::setRange(this, min, max);
-}
-
-void CBrightnessSpinBoxEx::setMinimum(int min)
-{
-    Logic<CBrightnessSpinBoxEx>::setMinimum(this, min);
-}
-
-void CBrightnessSpinBoxEx::setMaximum(int max)
-{
-    Logic<CBrightnessSpinBoxEx>::setMaximum(this, max);
-}
-
-void CBrightnessSpinBoxEx::setSingleStep(int step)
-{
-    Logic<CBrightnessSpinBoxEx>::setSingleStep(this, step);
-}
-
-void CBrightnessSpinBoxEx::setBoxValue(int value)
-{
-    Logic<CBrightnessSpinBoxEx>::setBoxValue(this, value);
-}
-
-void CBrightnessSpinBoxEx::setDefaultValue(int value)
-{
-    Logic<CBrightnessSpinBoxEx>::setDefaultValue(this, value);
-}
-
-void CBrightnessSpinBoxEx::restore()
-{
-    Logic<CBrightnessSpinBoxEx>::restore(this);
-}
-
-void CBrightnessSpinBoxEx::setIsAlarm(bool on)
-{
-    Logic<CBrightnessSpinBoxEx>::setIsAlarm(this, on);
-}
-
-void CBrightnessSpinBoxEx::setMulti(bool on)
-{
-    Logic<CBrightnessSpinBoxEx>::setMulti(this, on);
-}
-
-void CBrightnessSpinBoxEx::setCarryBit(bool on)
-{
-    m_carryBit = on;
-}
-
-void CBrightnessSpinBoxEx::setTimeInterval(int interval)
-{
-    m_timeInterval = interval;
-}
-
-void CBrightnessSpinBoxEx::setAcceptValue()
-{
-    setDefaultValue(m_customMax);
-}
-
-void CBrightnessSpinBoxEx::setStaticValue(int value)
-{
-    Logic<CBrightnessSpinBoxEx>::setStaticValue(this, value);
-}
-
-void CBrightnessSpinBoxEx::setValue(int value)
-{
-    Logic<CBrightnessSpinBoxEx>::setValue(this, value);
-}
-
-int CBrightnessSpinBoxEx::staticValue()
-{
-    return m_staticValue;
-}
-
-void CBrightnessSpinBoxEx::wheelEvent(QWheelEvent* event)
-{
-    Logic<CBrightnessSpinBoxEx>::wheel(this, event);
-}
-
-void CBrightnessSpinBoxEx::keyPressEvent(QKeyEvent* event)
-{
-    Logic<CBrightnessSpinBoxEx>::keyPress(this, event);
-}
-
-void CBrightnessSpinBoxEx::keyReleaseEvent(QKeyEvent* event)
-{
-    Logic<CBrightnessSpinBoxEx>::keyRelease(this, event);
-}
-
-void CBrightnessSpinBoxEx::stepBy(int steps)
-{
-    Logic<CBrightnessSpinBoxEx>::stepBy(this, steps);
-}
-
-void CBrightnessSpinBoxEx::slot_immediateSend()
-{
-    Logic<CBrightnessSpinBoxEx>::immediateSend(this);
-}
-
-void CBrightnessSpinBoxEx::slot_valueChanged(int value)
-{
-    Logic<CBrightnessSpinBoxEx>::valueChanged(this, value);
-}
+TESSERA_DEFINE_SPIN_BOX_EX(CBrightnessSpinBoxEx)
+#undef TESSERA_DEFINE_SPIN_BOX_EX
