@@ -30,15 +30,26 @@
 
 namespace bench {
 
+// The probe is a statement expression, which may stand in a function body but
+// not in a default member initializer.
+inline bool runningOnValgrind()
+{
+    return RUNNING_ON_VALGRIND != 0;
+}
+
 struct Options {
     int rounds = 7;
     QString filter;
-    bool underValgrind = RUNNING_ON_VALGRIND != 0;
+    bool underValgrind = false;
 };
 
 inline Options &options()
 {
-    static Options o;
+    static Options o = [] {
+        Options fresh;
+        fresh.underValgrind = runningOnValgrind();
+        return fresh;
+    }();
     return o;
 }
 
