@@ -2,6 +2,8 @@
 
 #include <applicationtheme/uapplicationtheme.h>
 
+#include "tessera/private/bounds.h"
+
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
@@ -35,7 +37,8 @@ int MutiSwitchButton::offset()
 
 void MutiSwitchButton::setOffset(int offset)
 {
-    m_offset = offset;
+    // Bounded so that the gap plus the offset stays an int when painted.
+    m_offset = tessera::bounds::offset(offset);
     update();
 }
 
@@ -53,10 +56,18 @@ int MutiSwitchButton::highlightWidth() const
     return qMax(0, (width() - (2 * m_innerGap + 10)) / count);
 }
 
+bool MutiSwitchButton::isTextIndex(int index) const
+{
+    return index >= 0 && index < m_textList.size();
+}
+
 void MutiSwitchButton::setCheckedIndex(int index)
 {
+    // An index outside the texts names no segment: the selection stays.
+    if (!isTextIndex(index))
+        return;
     const int column = columnWidth();
-    const int start = column * m_currentIndex;
+    const int start = tessera::bounds::mul(column, m_currentIndex);
     m_currentIndex = index;
     const int end = column * index;
 
@@ -146,13 +157,15 @@ TabSwitchButton::~TabSwitchButton() = default;
 
 void TabSwitchButton::setRadius(int outer, int highlight)
 {
-    m_outerRadius = outer;
-    m_highlightRadius = highlight;
+    m_outerRadius = tessera::bounds::spacing(outer);
+    m_highlightRadius = tessera::bounds::spacing(highlight);
     update();
 }
 
 void TabSwitchButton::setCheckedIndex(int index)
 {
+    if (!isTextIndex(index))
+        return;
     m_currentIndex = index;
     m_offset = columnWidth() * index;
     update();
