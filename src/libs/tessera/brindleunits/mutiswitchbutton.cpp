@@ -2,6 +2,7 @@
 
 #include <applicationtheme/uapplicationtheme.h>
 
+#include "segmentedswitch_p.h"
 #include "tessera/private/bounds.h"
 
 #include <QMouseEvent>
@@ -128,15 +129,14 @@ void MutiSwitchButton::paintEvent(QPaintEvent*)
     painter.setOpacity(isEnabled() ? 1.0 : 0.4);
     painter.setPen(Qt::NoPen);
 
-    painter.setBrush(m_backgroundColor);
-    painter.drawRoundedRect(rect(), 6.0, 6.0);
+    SegmentedSwitch::drawRoundedFace(painter, rect(), 6.0, m_backgroundColor);
 
     if (m_textList.isEmpty())
         return;
 
     const int gap = m_innerGap;
-    painter.setBrush(m_highlightColor);
-    painter.drawRoundedRect(QRect(gap + m_offset, gap, highlightWidth(), height() - 2 * gap), 4.0, 4.0);
+    SegmentedSwitch::drawRoundedFace(painter, QRect(gap + m_offset, gap, highlightWidth(), height() - 2 * gap), 4.0,
+                                     m_highlightColor);
 
     const int column = columnWidth();
     painter.setPen(QColor(233, 233, 233));
@@ -196,13 +196,11 @@ void TabSwitchButton::paintEvent(QPaintEvent*)
         if (!m_textList.isEmpty())
             painter.drawLine(QPointF(4 + m_offset, h - 4), QPointF(4 + m_offset + highlight, h - 4));
     } else {
-        painter.setPen(QPen(theme->color(111), 1.0));
-        painter.setBrush(theme->color(100));
-        painter.drawRoundedRect(QRect(0, 0, w, h).adjusted(1, 1, -1, -1), m_outerRadius, m_outerRadius);
-        if (!m_textList.isEmpty()) {
-            painter.setBrush(theme->color(103));
-            painter.drawRoundedRect(highlightRect, m_highlightRadius, m_highlightRadius);
-        }
+        const QColor line = theme->color(111);
+        SegmentedSwitch::drawRoundedFace(painter, QRect(0, 0, w, h).adjusted(1, 1, -1, -1), m_outerRadius,
+                                         theme->color(100), line, 1.0);
+        if (!m_textList.isEmpty())
+            SegmentedSwitch::drawRoundedFace(painter, highlightRect, m_highlightRadius, theme->color(103), line, 1.0);
     }
 
     const QColor currentText = theme->color(underline ? 12 : 108);
