@@ -396,9 +396,16 @@ void NStyleButton::paintEvent(QPaintEvent* /*event*/)
         painter.setOpacity(opacity);
     }
 
-    painter.setPen(textColor());
     QFont textFont = font();
     textFont.setFamily(m_fontFamily);
     painter.setFont(textFont);
+    // The fade folded into the text colour gives the same pixels as the
+    // painter's opacity, on the raster engine's fast glyph-blending path.
+    QColor ink = textColor();
+    if (ink.isValid() && opacity < 1.0) {
+        ink.setAlphaF(ink.alphaF() * opacity);
+        painter.setOpacity(1.0);
+    }
+    painter.setPen(ink);
     painter.drawText(textRect, Qt::AlignCenter, text());
 }

@@ -139,10 +139,10 @@ void MutiSwitchButton::paintEvent(QPaintEvent*)
                                      m_highlightColor);
 
     const int column = columnWidth();
-    painter.setPen(QColor(233, 233, 233));
     painter.setFont(font());
     for (int i = 0; i < m_textList.size(); ++i)
-        painter.drawText(QRect(i * column, 0, column, height()), Qt::AlignCenter, m_textList.at(i));
+        SegmentedSwitch::drawFadedText(painter, QRect(i * column, 0, column, height()), Qt::AlignCenter,
+                                       m_textList.at(i), QColor(233, 233, 233));
 }
 
 // ------------------------------------------------------------ TabSwitchButton
@@ -207,10 +207,9 @@ void TabSwitchButton::paintEvent(QPaintEvent*)
     const QColor otherText = theme->color(107);
     const int column = columnWidth();
     painter.setFont(font());
-    for (int i = 0; i < m_textList.size(); ++i) {
-        painter.setPen(i == m_currentIndex ? currentText : otherText);
-        painter.drawText(QRect(i * column, 0, column, h), Qt::AlignCenter, m_textList.at(i));
-    }
+    for (int i = 0; i < m_textList.size(); ++i)
+        SegmentedSwitch::drawFadedText(painter, QRect(i * column, 0, column, h), Qt::AlignCenter, m_textList.at(i),
+                                       i == m_currentIndex ? currentText : otherText);
 }
 
 } // namespace Tessera

@@ -118,10 +118,24 @@ inline void paintHighlight(QPainter& painter, const QRect& rect, const QColor& h
     drawRoundedFace(painter, rect, kHighlightRadius, highlight);
 }
 
+// Text in a solid colour at the painter's opacity. The fade is folded into
+// the colour's alpha: the same pixels as drawn through the painter's
+// opacity, but on the raster engine's fast glyph-blending path.
+inline void drawFadedText(QPainter& painter, const QRect& rect, int flags, const QString& text, QColor color)
+{
+    const double opacity = painter.opacity();
+    if (color.isValid() && opacity < 1.0) {
+        color.setAlphaF(color.alphaF() * opacity);
+        painter.setOpacity(1.0);
+    }
+    painter.setPen(color);
+    painter.drawText(rect, flags, text);
+    painter.setOpacity(opacity);
+}
+
 inline void paintText(QPainter& painter, const QRect& rect, const QString& text)
 {
-    painter.setPen(textColor());
-    painter.drawText(rect, Qt::AlignCenter, text);
+    drawFadedText(painter, rect, Qt::AlignCenter, text, textColor());
 }
 
 } // namespace SegmentedSwitch
