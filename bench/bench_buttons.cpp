@@ -53,17 +53,30 @@ bench::Side paintSide(std::function<QWidget*()> make, bool enabled)
     return side;
 }
 
-// Builds, shows and paints `creations()` widgets, then deletes them.
-bench::Side createSide(std::function<QWidget*()> make)
+// Builds, shows and paints `creations()` widgets, then deletes them; with a
+// host, as children of a shown window (no native window per widget).
+bench::Side createSide(std::function<QWidget*()> make, bool inHost)
 {
+    auto host = std::make_shared<std::unique_ptr<QWidget>>();
     bench::Side side;
-    side.work = [make] {
+    side.prepare = [host, inHost] {
+        if (!inHost)
+            return;
+        host->reset(new QWidget);
+        (*host)->resize(200, 100);
+        (*host)->show();
+        QApplication::processEvents();
+    };
+    side.work = [make, host] {
         for (int i = 0; i < creations(); ++i) {
             std::unique_ptr<QWidget> widget(make());
+            if (*host)
+                widget->setParent(host->get());
             widget->show();
             widget->repaint();
         }
     };
+    side.finish = [host] { host->reset(); };
     return side;
 }
 
@@ -209,7 +222,9 @@ int main(int argc, char** argv)
     bench::compare("NStyleButton paint", paintSide(pushButton, true), paintSide(styleButton, true));
     bench::compare("NStyleButton paint disabled", paintSide(pushButton, false), paintSide(styleButton, false));
     bench::compare("NStyleButton primary paint", paintSide(pushButton, true), paintSide(primaryStyleButton, true));
-    bench::compare("NStyleButton create+show", createSide(pushButton), createSide(styleButton));
+    bench::compare("NStyleButton create+show", createSide(pushButton, false), createSide(styleButton, false));
+    bench::compare("NStyleButton create+show in a window", createSide(pushButton, true),
+                   createSide(styleButton, true));
 
     const struct {
         const char* normal;
