@@ -6,15 +6,52 @@
 
 #include <applicationtheme/uapplicationtheme.h>
 
+#include <QFile>
+#include <climits>
 #include <QParallelAnimationGroup>
 #include <QPointer>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 
 using TestSupport::near;
 using TestSupport::pixel;
 using TestSupport::render;
 
 namespace {
+
+// Counts the painter warnings (a paint into a picture that could not be
+// allocated) while it lives.
+class PainterWarnings
+{
+public:
+    PainterWarnings() { count() = 0; m_previous = qInstallMessageHandler(&PainterWarnings::handle); }
+    ~PainterWarnings() { qInstallMessageHandler(m_previous); }
+    static int& count()
+    {
+        static int n = 0;
+        return n;
+    }
+
+private:
+    static void handle(QtMsgType, const QMessageLogContext&, const QString& message)
+    {
+        if (message.startsWith(QLatin1String("QPainter")))
+            ++count();
+    }
+    QtMessageHandler m_previous;
+};
+
+// An icon that renders at whatever size it is asked for.
+QIcon svgIcon(const QTemporaryDir& dir)
+{
+    const QString path = dir.filePath(QStringLiteral("icon.svg"));
+    QFile file(path);
+    file.open(QIODevice::WriteOnly);
+    file.write("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"16\" height=\"16\">"
+               "<rect width=\"16\" height=\"16\" fill=\"red\"/></svg>");
+    file.close();
+    return QIcon(path);
+}
 
 QParallelAnimationGroup* breathing(QObject* button)
 {
@@ -67,6 +104,7 @@ private slots:
     void cutPaintsStates();
     void cutReenabledOpenBreathesAgain();
     void cutDeletedByClickSlot();
+    void hugeIconSizeIsBounded();
 };
 
 void TestBreatButton::clicksToggleBreathing()
@@ -311,6 +349,36 @@ void TestBreatButton::cutDeletedByClickSlot()
     connect(pressedCut, &QAbstractButton::pressed, pressedCut, [&pressedCut]() { delete pressedCut.data(); });
     TestSupport::sendMouse(pressedCut, QEvent::MouseButtonPress, QPoint(5, 5), QPoint(5, 5));
     QVERIFY(pressedCut.isNull());
+}
+
+void TestBreatButton::hugeIconSizeIsBounded()
+{
+    QTemporaryDir dir;
+    const QIcon icon = svgIcon(dir);
+    BreatButton breath(QStringLiteral("Go"), nullptr);
+    CutBreatButton cut;
+    for (QPushButton* button : {static_cast<QPushButton*>(&breath), static_cast<QPushButton*>(&cut)}) {
+        button->resize(60, 30);
+        button->setIcon(icon);
+    }
+    const PainterWarnings warnings;
+    for (const QSize& size : {QSize(100000, 100000), QSize(INT_MAX, INT_MAX), QSize(0, 0), QSize(-5, -5)}) {
+        for (QPushButton* button : {static_cast<QPushButton*>(&breath), static_cast<QPushButton*>(&cut)}) {
+            button->setIconSize(size);
+            button->setEnabled(true);
+            render(button); // plain, idle or hovered
+            button->setEnabled(false);
+            render(button);
+            button->setEnabled(true);
+        }
+        breath.setBreath(true);
+        cut.setIsOpenBreath(true);
+        render(&breath);
+        render(&cut);
+        breath.setBreath(false);
+        cut.setIsOpenBreath(false);
+    }
+    QCOMPARE(PainterWarnings::count(), 0);
 }
 
 TESSERA_TEST_MAIN(TestBreatButton)

@@ -1,6 +1,8 @@
 #include "support/pixels.h"
 #include "support/testmain.h"
 
+#include <climits>
+
 #include <tessera/ncheckbox.h>
 #include <tessera/nradiobutton.h>
 
@@ -75,6 +77,7 @@ private slots:
     void radioHoverLightensRingOnly();
     void radioDisabledFades();
     void radioSettersWaitForRepaint();
+    void radioExtremeSpacingAndThickness();
     void radioKeys_data();
     void radioKeys();
 };
@@ -260,6 +263,28 @@ void TestNCheckBox::radioSettersWaitForRepaint()
     const QImage after = TestSupport::render(&button);
     QVERIFY(after != before);
     QVERIFY(TestSupport::near(TestSupport::pixel(after, QPoint(8, 8)), QColor(Qt::blue)));
+}
+
+void TestNCheckBox::radioExtremeSpacingAndThickness()
+{
+    NRadioButton reference(QStringLiteral("Mode"), nullptr);
+    reference.resize(80, 16);
+    NRadioButton button(QStringLiteral("Mode"), nullptr);
+    button.resize(80, 16);
+    // A negative pen width makes no sense: the ring keeps its thickness.
+    button.setThickness(INT_MIN);
+    button.setThickness(-1);
+    QCOMPARE(TestSupport::render(&button), TestSupport::render(&reference));
+    // Far too wide a gap or ring is bounded: painting stays within int.
+    button.setSpacing(INT_MAX);
+    button.setThickness(INT_MAX);
+    TestSupport::render(&button);
+    button.setSpacing(INT_MIN);
+    TestSupport::render(&button);
+    button.setSpacing(7);
+    button.setThickness(1);
+    reference.setThickness(1);
+    QCOMPARE(TestSupport::render(&button), TestSupport::render(&reference));
 }
 
 void TestNCheckBox::radioKeys_data()

@@ -3,12 +3,47 @@
 
 #include <tessera/nstylebutton.h>
 
+#include <QFile>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QStyle>
 #include <QTemporaryDir>
 
+#include <climits>
+
 namespace {
+
+// Counts the painter warnings (a paint into a picture that could not be
+// allocated) while it lives.
+class PainterWarnings
+{
+public:
+    PainterWarnings() { count() = 0; m_previous = qInstallMessageHandler(&PainterWarnings::handle); }
+    ~PainterWarnings() { qInstallMessageHandler(m_previous); }
+    static int& count()
+    {
+        static int n = 0;
+        return n;
+    }
+
+private:
+    static void handle(QtMsgType, const QMessageLogContext&, const QString& message)
+    {
+        if (message.startsWith(QLatin1String("QPainter")))
+            ++count();
+    }
+    QtMessageHandler m_previous;
+};
+
+QString writeSvg(const QTemporaryDir& dir)
+{
+    const QString path = dir.filePath(QStringLiteral("icon.svg"));
+    QFile file(path);
+    file.open(QIODevice::WriteOnly);
+    file.write("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"16\" height=\"16\">"
+               "<rect width=\"16\" height=\"16\" fill=\"red\"/></svg>");
+    return path;
+}
 
 // Opens the protected look getters and drives the mouse flags with events.
 class Probe : public NStyleButton
@@ -83,6 +118,8 @@ private slots:
     void iconPlacement();
     void iconFollowsFlags();
     void sizeHint();
+    void faceFollowsItsInputs();
+    void extremeValuesKeepALook();
     void deletedByItsClick_data();
     void deletedByItsClick();
 };
@@ -339,6 +376,60 @@ void TestNStyleButton::sizeHint()
 
     button.setPadding(0);
     QCOMPARE(button.sizeHint().width(), 12 + text.width() + 2 * frame);
+}
+
+void TestNStyleButton::faceFollowsItsInputs()
+{
+    // The same button painted again after each change shows that change.
+    Probe button(QStringLiteral("OK"), nullptr);
+    button.resize(60, 30);
+    const auto centre = [&] { return TestSupport::pixel(TestSupport::render(&button), QPoint(8, 15)); };
+    QVERIFY(TestSupport::near(centre(), QColor(47, 47, 50)));
+    button.setBackgroundColor(QColor(200, 30, 30), NStyleButton::Status_Normal);
+    QVERIFY(TestSupport::near(centre(), QColor(200, 30, 30)));
+    button.enter();
+    QVERIFY(TestSupport::near(centre(), QColor(205, 205, 205)));
+    button.leave();
+    QVERIFY(TestSupport::near(centre(), QColor(200, 30, 30)));
+    // Square corners once the radius is 0; the face follows a resize too.
+    QCOMPARE(TestSupport::pixel(TestSupport::render(&button), QPoint(0, 0)).alpha(), 0);
+    button.setRadius(0.0);
+    button.setBorderWidth(0.0);
+    QVERIFY(TestSupport::near(TestSupport::pixel(TestSupport::render(&button), QPoint(0, 0)), QColor(200, 30, 30)));
+    button.resize(100, 40);
+    QVERIFY(TestSupport::near(TestSupport::pixel(TestSupport::render(&button), QPoint(99, 39)), QColor(200, 30, 30)));
+    button.setEnabled(false);
+    QCOMPARE(TestSupport::pixel(TestSupport::render(&button), QPoint(99, 39)).alpha(), qRound(76 * 0.3));
+}
+
+void TestNStyleButton::extremeValuesKeepALook()
+{
+    Probe reference(QStringLiteral("OK"), nullptr);
+    reference.resize(80, 30);
+    Probe button(QStringLiteral("OK"), nullptr);
+    button.resize(80, 30);
+    button.setPadding(INT_MIN); // no gap rather than a negative one
+    QCOMPARE(button.sizeHint().width(), reference.sizeHint().width() - 20);
+    button.setPadding(INT_MAX);
+    QVERIFY(button.sizeHint().width() > reference.sizeHint().width());
+    button.setPadding(10);
+    // Radius and border width that are not numbers keep the shape.
+    for (double value : {qQNaN(), qInf(), -qInf(), -1.0})
+        button.setRadius(value);
+    button.setBorderWidth(qQNaN());
+    QCOMPARE(TestSupport::render(&button), TestSupport::render(&reference));
+
+    // An icon at a huge size is bounded: no painter on a picture that could
+    // not be allocated.
+    QTemporaryDir dir;
+    button.setStyleIconPath(writeSvg(dir), NStyleButton::Status_Normal);
+    const PainterWarnings warnings;
+    for (const QSize& size : {QSize(100000, 100000), QSize(INT_MAX, INT_MAX), QSize(0, 0), QSize(-5, -5)}) {
+        button.setStyleButtonIconSize(size);
+        TestSupport::render(&button);
+        button.sizeHint();
+    }
+    QCOMPARE(PainterWarnings::count(), 0);
 }
 
 void TestNStyleButton::deletedByItsClick_data()

@@ -34,13 +34,37 @@ QTimer* spinTimer(NToolButton* button)
     return button->findChild<QTimer*>();
 }
 
+// Counts the paints of a widget and the time-outs of its timers.
+class Census : public QObject
+{
+public:
+    int paints = 0;
+    int timeouts = 0;
+
+    explicit Census(QWidget* widget)
+    {
+        widget->installEventFilter(this);
+        for (QTimer* timer : widget->findChildren<QTimer*>())
+            connect(timer, &QTimer::timeout, this, [this] { ++timeouts; });
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++paints;
+        return QObject::eventFilter(watched, event);
+    }
+};
+
 } // namespace
 
 class TestNToolButton : public QObject
 {
     Q_OBJECT
 private slots:
-    void spinsFromConstruction();
+    void spinsOnlyWhileShownAndTurning();
+    void idleButtonRunsNoTimer();
     void paintsOnlyThePixmapCentred();
     void missingImagePaintsNothing();
     void turnsOneDegreePerPaint();
@@ -50,19 +74,71 @@ private slots:
     void deleteWhileSpinning();
 };
 
-void TestNToolButton::spinsFromConstruction()
+void TestNToolButton::spinsOnlyWhileShownAndTurning()
 {
+    QTemporaryDir dir;
+    const QString path = writeHalves(dir);
     NToolButton button;
     QVERIFY(button.isCheckable());
     QTimer* timer = spinTimer(&button);
     QVERIFY(timer);
-    QVERIFY(timer->isActive());
     QCOMPARE(timer->interval(), 2);
+    QVERIFY(!timer->isActive()); // hidden, nothing to turn
+    button.setPixmap(path, true);
+    QVERIFY(!timer->isActive()); // still hidden
+    button.show();
+    QVERIFY(timer->isActive());
+    button.hide();
+    QVERIFY(!timer->isActive());
+    button.show();
+    QVERIFY(timer->isActive());
     button.setTimerStop();
     QVERIFY(!timer->isActive());
+    button.hide();
+    button.show();
+    QVERIFY(!timer->isActive()); // stopped by the host stays stopped
     button.setTimerStart();
     QVERIFY(timer->isActive());
     QCOMPARE(timer->interval(), 2);
+    button.setPixmap(path, false);
+    QVERIFY(!timer->isActive());
+    button.setPixmap(path, true);
+    QVERIFY(timer->isActive());
+
+    // Hidden with its parent, it stops; shown with it, it turns again.
+    QWidget parent;
+    auto* child = new NToolButton(&parent);
+    child->setPixmap(path, true);
+    child->show();
+    QVERIFY(!spinTimer(child)->isActive());
+    parent.show();
+    QVERIFY(spinTimer(child)->isActive());
+    parent.hide();
+    QVERIFY(!spinTimer(child)->isActive());
+}
+
+void TestNToolButton::idleButtonRunsNoTimer()
+{
+    QTemporaryDir dir;
+    NToolButton still;
+    still.setPixmap(writeHalves(dir), false);
+    still.resize(16, 16);
+    still.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&still));
+    QTest::qWait(20);
+    Census idle(&still);
+    QTest::qWait(100);
+    QCOMPARE(idle.timeouts, 0);
+    QCOMPARE(idle.paints, 0);
+
+    NToolButton turning;
+    turning.setPixmap(writeHalves(dir), true);
+    turning.resize(16, 16);
+    turning.show();
+    Census spinning(&turning);
+    QTest::qWait(100);
+    QVERIFY(spinning.timeouts > 0);
+    QVERIFY(spinning.paints > 0);
 }
 
 void TestNToolButton::paintsOnlyThePixmapCentred()
@@ -152,6 +228,7 @@ void TestNToolButton::captionSizesTheButton_data()
     QTest::newRow("text") << QStringLiteral("Loading");
     QTest::newRow("chinese") << QStringLiteral("加载中");
     QTest::newRow("empty") << QString();
+    QTest::newRow("huge") << QString(100000, QLatin1Char('W'));
 }
 
 void TestNToolButton::captionSizesTheButton()
@@ -171,7 +248,8 @@ void TestNToolButton::captionSizesTheButton()
     QFont font;
     font.setFamily(QStringLiteral("Lexend Deca,Microsoft YaHei"));
     font.setPointSize(14);
-    const int width = QFontMetrics(font).horizontalAdvance(text);
+    // A caption never makes the button wider than a 4096-pixel picture.
+    const int width = qMin(QFontMetrics(font).horizontalAdvance(text), 4096 - 28);
     QCOMPARE(label->minimumWidth(), width);
     QCOMPARE(label->maximumWidth(), width);
     QCOMPARE(button.minimumWidth(), width + 28);

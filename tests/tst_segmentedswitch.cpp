@@ -6,6 +6,7 @@
 #include <tessera/brindleunits/customswitchbutton.h>
 
 #include <QPointer>
+#include <climits>
 #include <QPropertyAnimation>
 #include <QSignalSpy>
 
@@ -79,6 +80,8 @@ private slots:
     void itemSetCheckButtonAlwaysSignals();
     void itemSideFollowsHostState();
     void cinemaSilentSetCheckedKeepsSide();
+    void cinemaExtremeWidthAndOffset_data();
+    void cinemaExtremeWidthAndOffset();
     void otherButtonsChangeNothing();
     void deleteFromSlot();
     void nSegmentClicks_data();
@@ -246,6 +249,35 @@ void TestSegmentedSwitch::cinemaSilentSetCheckedKeepsSide()
     QCOMPARE(clicked.at(0).at(0).toBool(), false);
 }
 
+void TestSegmentedSwitch::cinemaExtremeWidthAndOffset_data()
+{
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("offset");
+    QTest::addColumn<int>("slideEnd");
+    // The slide ends at w - s - 2g on the 120 x 30 switch, s from the given width.
+    QTest::newRow("INT_MIN width") << INT_MIN << INT_MAX << 114;
+    QTest::newRow("INT_MAX width") << INT_MAX << INT_MAX - 1 << -(1 << 20);
+    QTest::newRow("negative") << -50 << INT_MIN << 114;
+}
+
+void TestSegmentedSwitch::cinemaExtremeWidthAndOffset()
+{
+    QFETCH(int, width);
+    QFETCH(int, offset);
+    QFETCH(int, slideEnd);
+    CinemaTitleSwitchButton button(width, nullptr);
+    button.setFixedSize(120, 30);
+    button.setText(QStringLiteral("L"), QStringLiteral("R"));
+    button.setProperty("offset", offset);
+    QVERIFY(qAbs(qint64(button.property("offset").toInt())) <= (1 << 20));
+    render(&button);
+    release(&button, QPoint(80, 15));
+    QCOMPARE(animations(button).size(), 1);
+    QCOMPARE(animations(button).first()->endValue().toInt(), slideEnd);
+    QVERIFY(settle(button));
+    render(&button);
+}
+
 void TestSegmentedSwitch::otherButtonsChangeNothing()
 {
     CinemaTitleSwitchButton cinema(120, nullptr);
@@ -370,15 +402,17 @@ void checkEdgeCases()
     release(&button, QPoint(48, 12));
     QCOMPARE(clicked.count(), 0);
 
+    button.setIndex(1); // no texts yet: no segment 1, the selection stays
+    QCOMPARE(button.getIndex(), 0);
     button.setText({QStringLiteral("A"), QStringLiteral("B")});
-    button.setIndex(5); // stored as given, shown without a highlight
-    QCOMPARE(button.getIndex(), 5);
-    image = render(&button);
-    QCOMPARE(highlightSpan(image, 8).first, -1);
-    button.setIndex(-1);
-    QCOMPARE(highlightSpan(render(&button), 8).first, -1);
     button.setIndex(1);
     QCOMPARE(highlightSpan(render(&button), 8), qMakePair(48, 92));
+    // An index outside the texts is ignored: the highlight stays on segment 1.
+    for (int outside : {2, 5, -1, INT_MIN, INT_MAX}) {
+        button.setIndex(outside);
+        QCOMPARE(button.getIndex(), 1);
+        QCOMPARE(highlightSpan(render(&button), 8), qMakePair(48, 92));
+    }
 
     button.setEnabled(false);
     QCOMPARE(pixel(render(&button), QPoint(2, 12)).alpha(), 102);

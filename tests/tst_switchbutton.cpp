@@ -304,6 +304,14 @@ void TestSwitchButton::marginSizesTheThumb()
     button.setMargin(-1.0); // ignored
     button.setMargin(qQNaN());
     QCOMPARE(button.margin(), 4.0);
+    // A gap far beyond the switch is bounded, so the slide's end stays an int.
+    button.setMargin(1e300);
+    QCOMPARE(button.margin(), double(1 << 20));
+    button.setCheckState(Qt::Checked);
+    auto* slide = button.findChild<QPropertyAnimation*>();
+    QVERIFY(slide);
+    QVERIFY(qAbs(slide->endValue().toDouble()) <= (1 << 20));
+    render(&button);
 }
 
 void TestSwitchButton::colourSettersRepaint()

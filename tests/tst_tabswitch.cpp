@@ -7,6 +7,8 @@
 #include <applicationtheme/uapplicationtheme.h>
 
 #include <QPointer>
+#include <climits>
+#include <memory>
 #include <QPropertyAnimation>
 #include <QSignalSpy>
 
@@ -73,6 +75,8 @@ private slots:
     void hoverCursor();
     void disabledPaintsFaded();
     void emptyListIsSafe();
+    void outsideIndexKeepsSelection_data();
+    void outsideIndexKeepsSelection();
     void deletedMidSlideOrBySlot();
 
     void tabSelectsAtOnce();
@@ -232,6 +236,39 @@ void TestTabSwitch::emptyListIsSafe()
     narrow.resize(8, 8);
     narrow.setTextList(threeTexts());
     render(&narrow);
+}
+
+void TestTabSwitch::outsideIndexKeepsSelection_data()
+{
+    QTest::addColumn<bool>("tab");
+    QTest::addColumn<int>("index");
+    for (bool tab : {false, true}) {
+        const char* kind = tab ? "tab" : "muti";
+        for (int index : {3, -1, INT_MIN, INT_MAX})
+            QTest::addRow("%s %d", kind, index) << tab << index;
+    }
+}
+
+void TestTabSwitch::outsideIndexKeepsSelection()
+{
+    QFETCH(bool, tab);
+    QFETCH(int, index);
+    std::unique_ptr<MutiSwitchButton> widget(tab ? new TabSwitchButton(TabSwitchButton::Type_Filled, nullptr)
+                                                 : new MutiSwitchButton);
+    widget->resize(300, 32);
+    widget->setTextList(threeTexts());
+    widget->setCheckedIndex(1);
+    widget->setOffset(100);
+    QSignalSpy changed(widget.get(), &MutiSwitchButton::signal_checkedIndexChanged);
+    widget->setCheckedIndex(index);
+    QCOMPARE(changed.count(), 0);
+    QCOMPARE(widget->currentIndex(), 1);
+    QCOMPARE(widget->offset(), 100);
+
+    // An offset far outside the widget is bounded, so painting stays in int.
+    widget->setOffset(index);
+    QVERIFY(qAbs(qint64(widget->offset())) <= (1 << 20));
+    render(widget.get());
 }
 
 void TestTabSwitch::deletedMidSlideOrBySlot()

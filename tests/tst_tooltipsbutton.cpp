@@ -7,13 +7,51 @@
 
 #include <QBoxLayout>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QLabel>
 #include <QMovie>
 #include <QPointer>
 #include <QStyle>
 #include <QStyleFactory>
+#include <QTemporaryDir>
+
+#include <climits>
 
 namespace {
+
+// Counts the painter warnings (a paint into a picture that could not be
+// allocated) while it lives.
+class PainterWarnings
+{
+public:
+    PainterWarnings() { count() = 0; m_previous = qInstallMessageHandler(&PainterWarnings::handle); }
+    ~PainterWarnings() { qInstallMessageHandler(m_previous); }
+    static int& count()
+    {
+        static int n = 0;
+        return n;
+    }
+
+private:
+    static void handle(QtMsgType, const QMessageLogContext&, const QString& message)
+    {
+        if (message.startsWith(QLatin1String("QPainter")))
+            ++count();
+    }
+    QtMessageHandler m_previous;
+};
+
+// An icon that renders at whatever size it is asked for.
+QIcon svgIcon(const QTemporaryDir& dir)
+{
+    const QString path = dir.filePath(QStringLiteral("icon.svg"));
+    QFile file(path);
+    file.open(QIODevice::WriteOnly);
+    file.write("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"16\" height=\"16\">"
+               "<rect width=\"16\" height=\"16\" fill=\"red\"/></svg>");
+    file.close();
+    return QIcon(path);
+}
 
 QLabel* iconLabel(ToolTipsButton& button)
 {
@@ -127,6 +165,7 @@ private slots:
     void shadowIPButton();
     void shadowIPStatusColour_data();
     void shadowIPStatusColour();
+    void extremeSizesAreBounded();
 
 private:
     QStyle* m_fusion = nullptr;
@@ -443,6 +482,45 @@ void TestToolTipsButton::shadowIPStatusColour()
         for (int x = 0; x < image.width() && !found; ++x)
             found = TestSupport::near(TestSupport::pixel(image, QPoint(x, y)), want, 12);
     QVERIFY(found);
+}
+
+void TestToolTipsButton::extremeSizesAreBounded()
+{
+    QTemporaryDir dir;
+    const QIcon icon = svgIcon(dir);
+    const PainterWarnings warnings;
+
+    // A huge icon size is bounded to a 4096-pixel picture, not grown into a
+    // window of that size.
+    ToolTipsButton tips;
+    tips.setIconSize(QSize(100000, 100000));
+    QCOMPARE(iconLabel(tips)->maximumSize(), QSize(4096, 4096));
+    tips.setIconSize(QSize(INT_MAX, 50));
+    QCOMPARE(iconLabel(tips)->maximumSize(), QSize(4096, 50));
+    tips.setIcon(icon);
+    QVERIFY(iconLabel(tips)->pixmap(Qt::ReturnByValue).width() <= 4096);
+    tips.setSpacing(INT_MAX);
+    QVERIFY(tips.sizeHint().height() < (1 << 22));
+    tips.setIconSize(QSize(0, 0));
+    tips.setIcon(icon);
+    QVERIFY(iconLabel(tips)->pixmap(Qt::ReturnByValue).isNull());
+
+    IPButton ip;
+    ShadowIPButton shadow;
+    for (QPushButton* button : {static_cast<QPushButton*>(&ip), static_cast<QPushButton*>(&shadow)}) {
+        prepare(*button, m_fusion);
+        button->setText(QStringLiteral("Online"));
+        button->setIcon(icon);
+        button->setIconSize(QSize(100000, 100000));
+    }
+    ip.setTextVisible(true);
+    for (int margin : {INT_MAX, INT_MIN}) {
+        ip.setLeftMargin(margin);
+        shadow.setLeftMargin(margin);
+        TestSupport::render(&ip);
+        TestSupport::render(&shadow);
+    }
+    QCOMPARE(PainterWarnings::count(), 0);
 }
 
 TESSERA_TEST_MAIN(TestToolTipsButton)

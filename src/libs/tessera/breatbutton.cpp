@@ -1,5 +1,7 @@
 #include <tessera/breatbutton.h>
 
+#include "tessera/private/bounds.h"
+
 #include <applicationtheme/uapplicationtheme.h>
 
 #include <QEvent>
@@ -8,6 +10,8 @@
 #include <QPointer>
 #include <QPropertyAnimation>
 #include <QSequentialAnimationGroup>
+#include <QStyleOptionButton>
+#include <QStylePainter>
 
 namespace {
 
@@ -45,6 +49,16 @@ QParallelAnimationGroup* buildBreathing(QObject* button)
     group->addAnimation(fill);
     group->addAnimation(text);
     return group;
+}
+
+// QPushButton's own painting, with the icon size bounded to what a picture
+// may take (a host's huge icon size would only fail to allocate).
+void paintPushButton(QPushButton* button, const QStyleOptionButton& from)
+{
+    QStyleOptionButton option(from);
+    option.iconSize = tessera::bounds::pictureSize(option.iconSize);
+    QStylePainter painter(button);
+    painter.drawControl(QStyle::CE_PushButton, option);
 }
 
 // The fill before the animation has produced a colour of its own.
@@ -150,8 +164,9 @@ void BreatButton::mouseReleaseEvent(QMouseEvent* event)
 
 void BreatButton::paintEvent(QPaintEvent* event)
 {
+    Q_UNUSED(event)
     if (!isEnabled() || !m_breath) {
-        QPushButton::paintEvent(event);
+        paintPlain();
         return;
     }
 
@@ -166,7 +181,7 @@ void BreatButton::paintEvent(QPaintEvent* event)
 
     if (!icon().isNull()) {
         const int textWidth = painter.fontMetrics().horizontalAdvance(text());
-        const QSize iconSz = iconSize();
+        const QSize iconSz = tessera::bounds::pictureSize(iconSize());
         const int x = (width() - (textWidth + iconSz.width() + 4)) / 2;
         painter.drawPixmap(QPoint(x, (height() - iconSz.height()) / 2),
                            icon().pixmap(iconSz, QIcon::Normal, QIcon::Off));
@@ -177,6 +192,13 @@ void BreatButton::paintEvent(QPaintEvent* event)
         painter.setOpacity(m_textOpacity);
         painter.drawText(rect(), Qt::AlignCenter, text());
     }
+}
+
+void BreatButton::paintPlain()
+{
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    paintPushButton(this, option);
 }
 
 void BreatButton::changeEvent(QEvent* event)
@@ -300,8 +322,9 @@ void CutBreatButton::leaveEvent(QEvent*)
 
 void CutBreatButton::paintEvent(QPaintEvent* event)
 {
+    Q_UNUSED(event)
     if (!isEnabled()) {
-        QPushButton::paintEvent(event);
+        paintPlain();
         return;
     }
 
@@ -328,10 +351,17 @@ void CutBreatButton::paintIcon(QPainter& painter)
 {
     if (icon().isNull())
         return;
-    const QSize iconSz = iconSize();
+    const QSize iconSz = tessera::bounds::pictureSize(iconSize());
     const QPixmap pixmap = icon().pixmap(iconSz, QIcon::Normal, QIcon::Off);
     const QRect target(QPoint((width() - iconSz.width()) / 2, (height() - iconSz.height()) / 2), iconSz);
     painter.drawPixmap(target, pixmap);
+}
+
+void CutBreatButton::paintPlain()
+{
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    paintPushButton(this, option);
 }
 
 void CutBreatButton::changeEvent(QEvent* event)

@@ -46,6 +46,7 @@ protected:
 private:
     void init();
     void startBreathing();
+    void paintPlain();
 
     QColor m_background;          // invalid until the animation first runs
     double m_textOpacity = 1.0;
@@ -91,6 +92,7 @@ protected:
 private:
     void init();
     void startBreathing();
+    void paintPlain();
     void paintIcon(QPainter& painter);
 
     QColor m_background;

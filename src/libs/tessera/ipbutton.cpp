@@ -2,6 +2,8 @@
 
 #include <tessera/widgets/shadowtextwidget.h>
 
+#include "tessera/private/bounds.h"
+
 #include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QPainter>
@@ -66,7 +68,8 @@ void IPButton::setTextVisible(bool visible)
 
 void IPButton::setLeftMargin(int margin)
 {
-    m_leftMargin = margin;
+    // Bounded so that the margin plus the status text's advance stays an int.
+    m_leftMargin = tessera::bounds::offset(margin);
     update();
 }
 
@@ -84,6 +87,8 @@ void IPButton::paintEvent(QPaintEvent*)
     QStyleOptionButton option;
     initStyleOption(&option);
     option.text.clear();
+    // A host's icon size beyond any picture would only fail to allocate.
+    option.iconSize = tessera::bounds::pictureSize(option.iconSize);
     style()->drawControl(QStyle::CE_PushButton, &option, &painter, this);
 
     int addressOffset = 0;
@@ -94,11 +99,11 @@ void IPButton::paintEvent(QPaintEvent*)
         painter.setPen(pen);
         painter.drawText(rect().adjusted(m_leftMargin, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, text());
         painter.restore();
-        addressOffset = fontMetrics().horizontalAdvance(text()) + 5;
+        addressOffset = tessera::bounds::add(fontMetrics().horizontalAdvance(text()), 5);
     }
 
     painter.setPen(initialPen);
-    painter.drawText(rect().adjusted(m_leftMargin + addressOffset, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, m_ip);
+    painter.drawText(rect().adjusted(tessera::bounds::add(m_leftMargin, addressOffset), 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, m_ip);
 
     if (isChecked() && m_paintCheckedBorder)
         drawCheckedBorder(this, painter);
@@ -160,7 +165,7 @@ void ShadowIPButton::setTextVisible(bool visible)
 
 void ShadowIPButton::setLeftMargin(int margin)
 {
-    m_leftMargin = margin;
+    m_leftMargin = tessera::bounds::offset(margin);
     update();
 }
 
@@ -197,6 +202,8 @@ void ShadowIPButton::paintEvent(QPaintEvent*)
     QStyleOptionButton option;
     initStyleOption(&option);
     option.text.clear();
+    // A host's icon size beyond any picture would only fail to allocate.
+    option.iconSize = tessera::bounds::pictureSize(option.iconSize);
     style()->drawControl(QStyle::CE_PushButton, &option, &painter, this);
     if (isChecked() && m_paintCheckedBorder)
         drawCheckedBorder(this, painter);

@@ -1,5 +1,7 @@
 #include <tessera/nradiobutton.h>
 
+#include "tessera/private/bounds.h"
+
 #include <QKeyEvent>
 #include <QPainter>
 #include <QStyleOptionButton>
@@ -55,12 +57,17 @@ const NRadioButtonPrivate* NRadioButton::d_func() const
 
 void NRadioButton::setSpacing(const int& spacing)
 {
-    d_func()->spacing = spacing;
+    // Bounded so that the text's left edge (height + spacing) stays an int;
+    // a negative gap still pulls the text towards the ring.
+    d_func()->spacing = tessera::bounds::offset(spacing);
 }
 
 void NRadioButton::setThickness(const int& thickness)
 {
-    d_func()->thickness = thickness;
+    // A negative pen width has no meaning: the ring keeps its thickness.
+    if (thickness < 0)
+        return;
+    d_func()->thickness = tessera::bounds::spacing(thickness);
 }
 
 void NRadioButton::setExternalCircleLineColor(const QColor& color)

@@ -1,14 +1,26 @@
 #include <tessera/nstylebutton.h>
 
+#include "tessera/private/bounds.h"
+
 #include <QFontMetrics>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPixmapCache>
 #include <QPointer>
 #include <QStyle>
+#include <QtMath>
+
+#include <cmath>
+#include <cstring>
 
 namespace {
 
 constexpr int kDisabledAlpha = 76;
+
+// Faces up to this many bytes are shared between buttons through the
+// process-wide pixmap cache, so a new button with a known look paints from
+// it at once; larger ones are kept by their button only.
+constexpr int kSharedFaceBytes = 256 * 1024;
 
 } // namespace
 
@@ -152,17 +164,24 @@ void NStyleButton::setClassicStyle(NStyleButton::ClassicStyle style)
 
 void NStyleButton::setRadius(double radius)
 {
+    // A radius that is not a number or negative has no shape: kept as it was.
+    if (!std::isfinite(radius) || radius < 0.0)
+        return;
     m_radius = radius;
 }
 
 void NStyleButton::setBorderWidth(double width)
 {
-    m_borderWidth = width;
+    // Not a number keeps the border; any width beyond a widget is as good as
+    // the largest spacing. Zero or less still means no border.
+    if (std::isnan(width))
+        return;
+    m_borderWidth = std::min(width, double(tessera::bounds::kMaxSpacing));
 }
 
 void NStyleButton::setPadding(int padding)
 {
-    m_padding = padding;
+    m_padding = tessera::bounds::spacing(padding);
 }
 
 void NStyleButton::setFontFamily(const QString& family)
@@ -172,7 +191,9 @@ void NStyleButton::setFontFamily(const QString& family)
 
 void NStyleButton::setStyleButtonIconSize(const QSize& size)
 {
-    m_iconSize = size;
+    // An invalid size still means "the icon's own size"; a valid one is
+    // bounded to what a picture may take.
+    m_iconSize = size.isValid() ? tessera::bounds::pictureSize(size) : QSize();
 }
 
 QColor NStyleButton::currentColor(const StateColors& role) const
@@ -232,8 +253,9 @@ QSize NStyleButton::sizeHint() const
         if (!sizes.isEmpty())
             iconSize = icon.actualSize(sizes.first(), QIcon::Normal, QIcon::Off);
     }
-    const int width = iconSize.width() + textSize.width() + 2 * (m_padding + frame);
-    const int height = qMax(textSize.height(), iconSize.height()) + 2 * frame;
+    using tessera::bounds::add;
+    const int width = add(add(iconSize.width(), textSize.width()), 2 * add(m_padding, frame));
+    const int height = add(qMax(textSize.height(), iconSize.height()), 2 * frame);
     return QSize(width, height);
 }
 
@@ -280,38 +302,110 @@ void NStyleButton::leaveEvent(QEvent* event)
     update();
 }
 
-void NStyleButton::paintEvent(QPaintEvent* /*event*/)
+void NStyleButton::paintFace(QPainter& painter, const QColor& fill, const QColor& border, const QIcon& icon,
+                             const QRect& iconRect) const
 {
-    QPainter painter(this);
-    painter.setOpacity(isEnabled() ? 1.0 : 0.3);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(Qt::NoPen);
 
-    painter.setBrush(isChecked() ? m_background.pressed : backgroundColor());
+    painter.setBrush(fill);
     painter.drawRoundedRect(rect(), m_radius, m_radius, Qt::AbsoluteSize);
 
     if (m_borderWidth > 0) {
-        painter.setPen(QPen(borderColor(), m_borderWidth, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
+        painter.setPen(QPen(border, m_borderWidth, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
         const double half = m_borderWidth / 2.0;
         painter.drawPath(getDrawPath(QRectF(rect()).adjusted(half, half, -half, -half), m_radius));
     }
 
-    painter.setPen(textColor());
-    QFont textFont = font();
-    textFont.setFamily(m_fontFamily);
-    painter.setFont(textFont);
+    if (!icon.isNull())
+        painter.drawPixmap(iconRect, icon.pixmap(iconRect.size(), QIcon::Normal, QIcon::Off));
+}
+
+void NStyleButton::paintEvent(QPaintEvent* /*event*/)
+{
+    const double opacity = isEnabled() ? 1.0 : 0.3;
+    const QColor fill = isChecked() ? m_background.pressed : backgroundColor();
+    const QColor border = m_borderWidth > 0 ? borderColor() : QColor();
 
     QRect textRect = rect();
+    QRect iconRect;
     const QIcon icon = getStyleIcon();
     if (!icon.isNull()) {
-        const QSize size = m_iconSize.isValid() ? m_iconSize
-                                                : icon.actualSize(rect().size(), QIcon::Normal, QIcon::Off);
-        QRect iconRect(QPoint(0, 0), size);
+        const QSize size = m_iconSize.isValid()
+            ? m_iconSize
+            : tessera::bounds::pictureSize(icon.actualSize(rect().size(), QIcon::Normal, QIcon::Off));
+        iconRect = QRect(QPoint(0, 0), size);
         iconRect.moveCenter(rect().center());
         if (!text().isEmpty())
             iconRect.moveLeft(m_padding);
-        painter.drawPixmap(iconRect, icon.pixmap(size, QIcon::Normal, QIcon::Off));
-        textRect.setLeft(textRect.left() + size.width() + m_padding);
+        textRect.setLeft(tessera::bounds::add(textRect.left(), tessera::bounds::add(size.width(), m_padding)));
     }
+
+    QPainter painter(this);
+    painter.setOpacity(opacity);
+    painter.setRenderHint(QPainter::Antialiasing);
+
+    // The face is drawn once per look and size and then copied: the rounded
+    // fill and border are the costly part of a paint, and they only change
+    // with their inputs. Layers composed in a transparent picture and then
+    // laid over the button give the same pixels as drawn in place.
+    const double dpr = devicePixelRatioF();
+    const QSize pixels(qCeil(width() * dpr), qCeil(height() * dpr));
+    const bool cacheable = pixels.width() > 0 && pixels.height() > 0
+        && pixels.width() <= tessera::bounds::kMaxPictureEdge && pixels.height() <= tessera::bounds::kMaxPictureEdge;
+    if (!cacheable) {
+        paintFace(painter, fill, border, icon, iconRect);
+    } else {
+        FaceKey key;
+        std::memset(&key, 0, sizeof key); // no stray padding bytes in the key
+        key.width = width();
+        key.height = height();
+        key.devicePixelRatio = dpr;
+        key.opacity = opacity;
+        key.radius = m_radius;
+        key.borderWidth = m_borderWidth;
+        key.fillValid = fill.isValid();
+        key.fill = fill.isValid() ? quint64(fill.rgba64()) : 0;
+        key.borderValid = border.isValid();
+        key.border = border.isValid() ? quint64(border.rgba64()) : 0;
+        key.iconKey = icon.isNull() ? 0 : icon.cacheKey();
+        key.iconX = iconRect.x();
+        key.iconY = iconRect.y();
+        key.iconWidth = iconRect.width();
+        key.iconHeight = iconRect.height();
+        const QByteArray bytes(reinterpret_cast<const char*>(&key), int(sizeof key));
+        if (m_face.isNull() || bytes != m_faceKey) {
+            const QString sharedKey = QStringLiteral("tessera.NStyleButton.face.") + QString::fromLatin1(bytes.toHex());
+            const bool shared = qint64(pixels.width()) * pixels.height() * 4 <= kSharedFaceBytes;
+            if (!shared || !QPixmapCache::find(sharedKey, &m_face)) {
+                QPixmap face(pixels);
+                face.setDevicePixelRatio(dpr);
+                face.fill(Qt::transparent);
+                QPainter facePainter(&face);
+                facePainter.setOpacity(opacity);
+                paintFace(facePainter, fill, border, icon, iconRect);
+                facePainter.end();
+                m_face = face;
+                if (shared)
+                    QPixmapCache::insert(sharedKey, m_face);
+            }
+            m_faceKey = bytes;
+        }
+        painter.setOpacity(1.0); // the face carries its opacity already
+        painter.drawPixmap(0, 0, m_face);
+        painter.setOpacity(opacity);
+    }
+
+    QFont textFont = font();
+    textFont.setFamily(m_fontFamily);
+    painter.setFont(textFont);
+    // The fade folded into the text colour gives the same pixels as the
+    // painter's opacity, on the raster engine's fast glyph-blending path.
+    QColor ink = textColor();
+    if (ink.isValid() && opacity < 1.0) {
+        ink.setAlphaF(ink.alphaF() * opacity);
+        painter.setOpacity(1.0);
+    }
+    painter.setPen(ink);
     painter.drawText(textRect, Qt::AlignCenter, text());
 }

@@ -5,6 +5,7 @@
 #include <QColor>
 #include <QIcon>
 #include <QPainterPath>
+#include <QPixmap>
 #include <QPushButton>
 
 // Push button that paints itself: a rounded fill, an optional border, an
@@ -76,6 +77,27 @@ private:
     void setRoleColor(StateColors& role, const QColor& color, int status, bool isBackground);
     QColor currentColor(const StateColors& role) const;
 
+    // What the face (fill, border and icon) of one paint depends on.
+    struct FaceKey {
+        int width;
+        int height;
+        double devicePixelRatio;
+        double opacity;
+        double radius;
+        double borderWidth;
+        quint64 fill;       // QRgba64, 0 for an invalid colour
+        quint64 border;
+        int fillValid;
+        int borderValid;
+        qint64 iconKey;
+        int iconX;
+        int iconY;
+        int iconWidth;
+        int iconHeight;
+    };
+    void paintFace(QPainter& painter, const QColor& fill, const QColor& border, const QIcon& icon,
+                   const QRect& iconRect) const;
+
     StateColors m_background;
     StateColors m_border;
     StateColors m_text;
@@ -91,4 +113,8 @@ private:
     bool m_pressedOutside = false;
     QString m_fontFamily = QStringLiteral("Lexend Deca,Microsoft YaHei");
     QSize m_iconSize;
+
+    // The face of the latest paint, drawn again while its inputs stay.
+    QPixmap m_face;
+    QByteArray m_faceKey;
 };

@@ -1,5 +1,7 @@
 #include "tessera/ntoolbutton.h"
 
+#include "tessera/private/bounds.h"
+
 #include <QFont>
 #include <QFontMetrics>
 #include <QHBoxLayout>
@@ -35,8 +37,31 @@ void NToolButton::init()
     setCheckable(true);
     // The timer is a child, so it dies with the button.
     m_spinTimer = new QTimer(this);
+    m_spinTimer->setInterval(kSpinInterval);
     connect(m_spinTimer, &QTimer::timeout, this, QOverload<>::of(&QWidget::update));
-    m_spinTimer->start(kSpinInterval);
+    // Started once the button is shown with a turning pixmap; an idle button
+    // costs no timer events and no repaints.
+}
+
+void NToolButton::updateSpinTimer()
+{
+    const bool run = m_spinning && m_rotate && isVisible();
+    if (run && !m_spinTimer->isActive())
+        m_spinTimer->start();
+    else if (!run && m_spinTimer->isActive())
+        m_spinTimer->stop();
+}
+
+void NToolButton::showEvent(QShowEvent* event)
+{
+    QToolButton::showEvent(event);
+    updateSpinTimer();
+}
+
+void NToolButton::hideEvent(QHideEvent* event)
+{
+    QToolButton::hideEvent(event);
+    updateSpinTimer();
 }
 
 void NToolButton::buildCaption()
@@ -49,7 +74,10 @@ void NToolButton::buildCaption()
     QFont font;
     font.setFamily(QStringLiteral("Lexend Deca,Microsoft YaHei"));
     font.setPointSize(14);
-    const int textWidth = QFontMetrics(font).horizontalAdvance(m_text);
+    // A caption wider than any picture the button could paint would only
+    // grow the host's window and its backing store.
+    const int textWidth = qMin(QFontMetrics(font).horizontalAdvance(m_text),
+                               tessera::bounds::kMaxPictureEdge - kCaptionIndent);
     label->setFixedWidth(textWidth);
     setFixedWidth(textWidth + kCaptionIndent);
 
@@ -67,18 +95,23 @@ void NToolButton::setPixmap(const QString& path, bool rotate)
         ? QPixmap()
         : image.scaled(kPixmapSide, kPixmapSide, Qt::IgnoreAspectRatio, Qt::FastTransformation);
     m_rotate = rotate;
+    updateSpinTimer();
     update();
 }
 
 void NToolButton::setTimerStart()
 {
     m_angle = 0;
-    m_spinTimer->start(kSpinInterval);
+    m_spinning = true;
+    // A restart while turning begins a fresh interval, as a timer restart would.
+    m_spinTimer->stop();
+    updateSpinTimer();
 }
 
 void NToolButton::setTimerStop()
 {
-    m_spinTimer->stop();
+    m_spinning = false;
+    updateSpinTimer();
 }
 
 void NToolButton::paintEvent(QPaintEvent* event)

@@ -9,9 +9,11 @@
 class QTimer;
 
 // Checkable tool button that paints nothing but a small pixmap, optionally
-// turning it about its centre by one degree per repaint; a fast timer keeps
-// asking for repaints, so it serves as a spinning loading indicator. Built
-// with a text, it also carries a caption to the right of the pixmap.
+// turning it about its centre by one degree per repaint; while it turns, a
+// fast timer keeps asking for repaints, so it serves as a spinning loading
+// indicator. The timer runs only while the button is shown, turning (the
+// rotate flag of setPixmap) and not stopped by setTimerStop. Built with a
+// text, it also carries a caption to the right of the pixmap.
 class TESSERA_EXPORT NToolButton : public QToolButton
 {
     Q_OBJECT
@@ -29,14 +31,19 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
     void init();
     void buildCaption();
+    // Runs the spin timer exactly while something turns on screen.
+    void updateSpinTimer();
 
     int m_angle = 0;
     QPixmap m_pixmap;
     QTimer* m_spinTimer = nullptr;
     bool m_rotate = false;
+    bool m_spinning = true; // between setTimerStart and setTimerStop
     QString m_text;
 };

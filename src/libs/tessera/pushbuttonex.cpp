@@ -1,6 +1,10 @@
 #include <tessera/pushbuttonex.h>
 
+#include "tessera/private/bounds.h"
+
 #include <QFontMetrics>
+#include <QStyleOptionButton>
+#include <QStylePainter>
 
 PushButtonEx::PushButtonEx(QWidget* parent)
     : QPushButton(parent)
@@ -21,6 +25,15 @@ void PushButtonEx::setText(const QString& text)
 QString PushButtonEx::text() const
 {
     return m_fullText;
+}
+
+void PushButtonEx::paintEvent(QPaintEvent*)
+{
+    QStylePainter painter(this);
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    option.iconSize = tessera::bounds::pictureSize(option.iconSize);
+    painter.drawControl(QStyle::CE_PushButton, option);
 }
 
 SynButton::SynButton(QWidget* parent)

@@ -20,6 +20,11 @@ public:
     // The full text, not the elided one shown.
     QString text() const;
 
+protected:
+    // QPushButton's own painting, with the icon size bounded to what a
+    // picture may take.
+    void paintEvent(QPaintEvent* event) override;
+
 private:
     QString m_fullText;
 };

@@ -1,5 +1,7 @@
 #include <tessera/tooltipsbutton.h>
 
+#include "tessera/private/bounds.h"
+
 #include <QBoxLayout>
 #include <QIcon>
 #include <QLabel>
@@ -44,15 +46,25 @@ ToolTipsButton::~ToolTipsButton() = default;
 
 void ToolTipsButton::setIcon(const QIcon& icon)
 {
+    // An empty icon size shows no picture (and asks the icon for none).
+    if (m_iconSize.isEmpty()) {
+        m_iconLabel->setPixmap(QPixmap());
+        return;
+    }
     m_iconLabel->setPixmap(icon.pixmap(m_iconSize, QIcon::Normal, QIcon::Off));
 }
 
 void ToolTipsButton::setIconSize(const QSize& size)
 {
-    if (size.width() < 0 || size.height() < 0 || size == m_iconSize)
+    if (size.width() < 0 || size.height() < 0)
         return;
-    m_iconSize = size;
-    m_iconLabel->setFixedSize(size);
+    // The icon is rendered at this size and the label fixed to it, so it is
+    // bounded to what a picture may take, not to what a window could hold.
+    const QSize bounded = tessera::bounds::pictureSize(size);
+    if (bounded == m_iconSize)
+        return;
+    m_iconSize = bounded;
+    m_iconLabel->setFixedSize(bounded);
 }
 
 void ToolTipsButton::setText(const QString& text)
@@ -67,7 +79,7 @@ void ToolTipsButton::setTextVisible(bool visible)
 
 void ToolTipsButton::setSpacing(int spacing)
 {
-    m_layout->setSpacing(spacing);
+    m_layout->setSpacing(tessera::bounds::spacing(spacing));
 }
 
 void ToolTipsButton::setIconObjectName(const QString& name)

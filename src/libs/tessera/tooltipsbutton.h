@@ -26,7 +26,7 @@ public:
     // Renders the icon at the icon size into the icon label.
     void setIcon(const QIcon& icon);
     // Fixes the icon label to the size; used by the next setIcon. Sizes with a
-    // negative side are ignored.
+    // negative side are ignored; each side is bounded to 4096 pixels.
     void setIconSize(const QSize& size);
     void setText(const QString& text);
     void setTextVisible(bool visible);

@@ -2,6 +2,8 @@
 
 #include "segmentedswitch_p.h"
 
+#include "tessera/private/bounds.h"
+
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
@@ -33,7 +35,8 @@ CinemaTitleSwitchButton::CinemaTitleSwitchButton(int width, QWidget* parent)
     , m_highlight(SegmentedSwitch::highlightColor())
     , m_gap(SegmentedSwitch::kInnerGap)
 {
-    m_thumbDiameter = qMax(0, (width - 2 * m_gap) / 2);
+    // Any width a widget can take; INT_MIN and the like give no segment.
+    m_thumbDiameter = qMax(0, (tessera::bounds::edge(width) - 2 * m_gap) / 2);
     // A host's silent setChecked ends on the segment, like the animated path.
     setSilentPathToCheckedOffset(true);
 }

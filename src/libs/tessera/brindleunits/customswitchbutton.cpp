@@ -2,6 +2,8 @@
 
 #include "segmentedswitch_p.h"
 
+#include "tessera/private/bounds.h"
+
 #include <QFontMetrics>
 #include <QMouseEvent>
 #include <QPainter>
@@ -27,6 +29,9 @@ void CustomSwitchButton::setText(const QVector<QString>& texts)
 
 void CustomSwitchButton::setIndex(const int& index)
 {
+    // An index outside the texts names no segment: the selection stays.
+    if (index < 0 || index >= m_texts.size())
+        return;
     m_index = index;
     update();
 }
@@ -81,6 +86,8 @@ void CustomSwitchButton::setText(const QVector<QString>& texts)
 
 void CustomSwitchButton::setIndex(int index)
 {
+    if (index < 0 || index >= m_texts.size())
+        return;
     m_index = index;
     update();
 }
@@ -111,7 +118,7 @@ QSize CustomSwitchButton::sizeHint() const
     const QFontMetrics metrics = fontMetrics();
     int width = 0;
     for (const QString& text : m_texts)
-        width += metrics.horizontalAdvance(text) + 16;
+        width = tessera::bounds::add(width, tessera::bounds::add(metrics.horizontalAdvance(text), 16));
     return QSize(width, 22);
 }
 

@@ -21,8 +21,7 @@ public:
     ~CustomSwitchButton() override;
 
     void setText(const QVector<QString>& texts);
-    // No signal and no range check; an index outside the texts shows no
-    // highlight.
+    // No signal; an index outside the texts is ignored.
     void setIndex(const int& index);
     int getIndex() const;
 
@@ -54,6 +53,7 @@ public:
     ~CustomSwitchButton() override;
 
     void setText(const QVector<QString>& texts);
+    // An index outside the texts is ignored.
     void setIndex(int index);
     // Selects the segment showing `text`; with repeated texts the last wins,
     // an absent text changes nothing.

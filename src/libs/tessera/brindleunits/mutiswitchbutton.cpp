@@ -2,6 +2,9 @@
 
 #include <applicationtheme/uapplicationtheme.h>
 
+#include "segmentedswitch_p.h"
+#include "tessera/private/bounds.h"
+
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
@@ -35,7 +38,8 @@ int MutiSwitchButton::offset()
 
 void MutiSwitchButton::setOffset(int offset)
 {
-    m_offset = offset;
+    // Bounded so that the gap plus the offset stays an int when painted.
+    m_offset = tessera::bounds::offset(offset);
     update();
 }
 
@@ -53,10 +57,18 @@ int MutiSwitchButton::highlightWidth() const
     return qMax(0, (width() - (2 * m_innerGap + 10)) / count);
 }
 
+bool MutiSwitchButton::isTextIndex(int index) const
+{
+    return index >= 0 && index < m_textList.size();
+}
+
 void MutiSwitchButton::setCheckedIndex(int index)
 {
+    // An index outside the texts names no segment: the selection stays.
+    if (!isTextIndex(index))
+        return;
     const int column = columnWidth();
-    const int start = column * m_currentIndex;
+    const int start = tessera::bounds::mul(column, m_currentIndex);
     m_currentIndex = index;
     const int end = column * index;
 
@@ -117,21 +129,20 @@ void MutiSwitchButton::paintEvent(QPaintEvent*)
     painter.setOpacity(isEnabled() ? 1.0 : 0.4);
     painter.setPen(Qt::NoPen);
 
-    painter.setBrush(m_backgroundColor);
-    painter.drawRoundedRect(rect(), 6.0, 6.0);
+    SegmentedSwitch::drawRoundedFace(painter, rect(), 6.0, m_backgroundColor);
 
     if (m_textList.isEmpty())
         return;
 
     const int gap = m_innerGap;
-    painter.setBrush(m_highlightColor);
-    painter.drawRoundedRect(QRect(gap + m_offset, gap, highlightWidth(), height() - 2 * gap), 4.0, 4.0);
+    SegmentedSwitch::drawRoundedFace(painter, QRect(gap + m_offset, gap, highlightWidth(), height() - 2 * gap), 4.0,
+                                     m_highlightColor);
 
     const int column = columnWidth();
-    painter.setPen(QColor(233, 233, 233));
     painter.setFont(font());
     for (int i = 0; i < m_textList.size(); ++i)
-        painter.drawText(QRect(i * column, 0, column, height()), Qt::AlignCenter, m_textList.at(i));
+        SegmentedSwitch::drawFadedText(painter, QRect(i * column, 0, column, height()), Qt::AlignCenter,
+                                       m_textList.at(i), QColor(233, 233, 233));
 }
 
 // ------------------------------------------------------------ TabSwitchButton
@@ -146,13 +157,15 @@ TabSwitchButton::~TabSwitchButton() = default;
 
 void TabSwitchButton::setRadius(int outer, int highlight)
 {
-    m_outerRadius = outer;
-    m_highlightRadius = highlight;
+    m_outerRadius = tessera::bounds::spacing(outer);
+    m_highlightRadius = tessera::bounds::spacing(highlight);
     update();
 }
 
 void TabSwitchButton::setCheckedIndex(int index)
 {
+    if (!isTextIndex(index))
+        return;
     m_currentIndex = index;
     m_offset = columnWidth() * index;
     update();
@@ -183,23 +196,20 @@ void TabSwitchButton::paintEvent(QPaintEvent*)
         if (!m_textList.isEmpty())
             painter.drawLine(QPointF(4 + m_offset, h - 4), QPointF(4 + m_offset + highlight, h - 4));
     } else {
-        painter.setPen(QPen(theme->color(111), 1.0));
-        painter.setBrush(theme->color(100));
-        painter.drawRoundedRect(QRect(0, 0, w, h).adjusted(1, 1, -1, -1), m_outerRadius, m_outerRadius);
-        if (!m_textList.isEmpty()) {
-            painter.setBrush(theme->color(103));
-            painter.drawRoundedRect(highlightRect, m_highlightRadius, m_highlightRadius);
-        }
+        const QColor line = theme->color(111);
+        SegmentedSwitch::drawRoundedFace(painter, QRect(0, 0, w, h).adjusted(1, 1, -1, -1), m_outerRadius,
+                                         theme->color(100), line, 1.0);
+        if (!m_textList.isEmpty())
+            SegmentedSwitch::drawRoundedFace(painter, highlightRect, m_highlightRadius, theme->color(103), line, 1.0);
     }
 
     const QColor currentText = theme->color(underline ? 12 : 108);
     const QColor otherText = theme->color(107);
     const int column = columnWidth();
     painter.setFont(font());
-    for (int i = 0; i < m_textList.size(); ++i) {
-        painter.setPen(i == m_currentIndex ? currentText : otherText);
-        painter.drawText(QRect(i * column, 0, column, h), Qt::AlignCenter, m_textList.at(i));
-    }
+    for (int i = 0; i < m_textList.size(); ++i)
+        SegmentedSwitch::drawFadedText(painter, QRect(i * column, 0, column, h), Qt::AlignCenter, m_textList.at(i),
+                                       i == m_currentIndex ? currentText : otherText);
 }
 
 } // namespace Tessera

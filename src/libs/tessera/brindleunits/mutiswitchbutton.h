@@ -30,7 +30,7 @@ public:
     void setOffset(int offset);
 
     // Selects a segment and emits signal_checkedIndexChanged at once; the
-    // highlight follows by animation. The index is not range-checked.
+    // highlight follows by animation. An index outside the texts is ignored.
     virtual void setCheckedIndex(int index);
 
 signals:
@@ -43,6 +43,8 @@ protected:
     void leaveEvent(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
+    // Whether `index` names one of the texts.
+    bool isTextIndex(int index) const;
     // Width of one segment; 0 while there are no texts.
     int columnWidth() const;
     // Width of the highlight for the current inner gap; 0 while there are no texts.

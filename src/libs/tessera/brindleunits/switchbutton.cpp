@@ -1,6 +1,7 @@
 #include "tessera/brindleunits/switchbutton.h"
 
 #include "tessera/ntoolbutton.h"
+#include "tessera/private/bounds.h"
 
 #include <applicationtheme/uapplicationtheme.h>
 
@@ -8,6 +9,7 @@
 #include <QPainter>
 #include <QPropertyAnimation>
 
+#include <algorithm>
 #include <cmath>
 
 class SwitchButtonPrivate
@@ -111,10 +113,11 @@ double SwitchButton::margin() const
 
 void SwitchButton::setMargin(double margin)
 {
-    // A negative or non-finite gap would turn the thumb inside out.
+    // A negative or non-finite gap would turn the thumb inside out; a huge one
+    // is as good as the largest spacing.
     if (!std::isfinite(margin) || margin < 0.0)
         return;
-    d_func()->margin = margin;
+    d_func()->margin = std::min(margin, double(tessera::bounds::kMaxSpacing));
     update();
 }
 
@@ -135,13 +138,17 @@ int SwitchButton::offset() const
 
 void SwitchButton::setOffset(int offset)
 {
-    d_func()->offset = offset;
+    // Bounded so that offset plus margin and thumb stays an int when painted.
+    d_func()->offset = tessera::bounds::offset(offset);
     update();
 }
 
 double SwitchButton::checkedOffset() const
 {
-    return width() - m_thumbDiameter - 2.0 * margin();
+    const double end = width() - m_thumbDiameter - 2.0 * margin();
+    // The animation hands this to the int property: keep it within range.
+    const double limit = tessera::bounds::kMaxSpacing;
+    return std::isfinite(end) ? std::clamp(end, -limit, limit) : 0.0;
 }
 
 void SwitchButton::setSilentPathToCheckedOffset(bool on)
@@ -231,8 +238,7 @@ LoadingSwitchBtn::LoadingSwitchBtn(QWidget* parent)
     m_loading = new NToolButton(this);
     m_loading->setPixmap(QStringLiteral(":/image/messagebox/loading.png"), true);
     m_loading->hide();
-    // The hidden indicator need not repaint every 2 ms until loading starts;
-    // setLoadingStart(true) restarts its turn.
+    // Not turning until loading starts; setLoadingStart(true) restarts the turn.
     m_loading->setTimerStop();
 
     m_switch = new SwitchButton(this, true);
@@ -262,9 +268,6 @@ void LoadingSwitchBtn::setLoadingStart(bool start)
         m_loading->setTimerStart();
     } else {
         m_loading->hide();
-    // The hidden indicator need not repaint every 2 ms until loading starts;
-    // setLoadingStart(true) restarts its turn.
-    m_loading->setTimerStop();
         m_loading->setTimerStop();
     }
 }
