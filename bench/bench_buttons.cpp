@@ -4,13 +4,6 @@
 //
 //   bench_buttons [--rounds N] [--filter TEXT]      (QT_QPA_PLATFORM=offscreen works)
 
-// GCC refuses the valgrind probe (a statement expression) in the runner's
-// default member initializer; route it through a function.
-#include <valgrind/valgrind.h>
-static inline unsigned benchRunningOnValgrind() { return RUNNING_ON_VALGRIND; }
-#undef RUNNING_ON_VALGRIND
-#define RUNNING_ON_VALGRIND benchRunningOnValgrind()
-
 #include "benchcore.h"
 
 #include <tessera/brindleunits/cinematitleswitchbutton.h>
