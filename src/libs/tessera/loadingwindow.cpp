@@ -2,12 +2,16 @@
 
 #include <tessera/tooltipsbutton.h>
 
+#include "tessera/private/bounds.h"
+
 #include <QEvent>
 #include <QVBoxLayout>
 
 LoadingWindow::LoadingWindow(QWidget* parent, QSize iconSize)
     : QWidget(parent)
-    , m_iconSize(iconSize)
+    // The frames are scaled to the icon area: it stays within what a picture
+    // may take, and an invalid size counts as empty.
+    , m_iconSize(tessera::bounds::pictureSize(iconSize))
 {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

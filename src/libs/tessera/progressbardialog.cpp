@@ -3,6 +3,7 @@
 #include "progressbardialog_p.h"
 
 #include <QGridLayout>
+#include <QPointer>
 #include <QVariant>
 
 #include <cmath>
@@ -127,6 +128,9 @@ void ProgressBarDialog::open()
 void ProgressBarDialog::cancelRequested()
 {
     // Hidden, not closed: the caller still owns the box and reads the flag.
+    // A host watching the box may delete it when it hides.
+    QPointer<ProgressBarDialog> guard(this);
     hide();
-    m_cancel = true;
+    if (guard)
+        m_cancel = true;
 }
