@@ -7,11 +7,14 @@
 #include <QEvent>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 LoadingWindow::LoadingWindow(QWidget* parent, QSize iconSize)
     : QWidget(parent)
     // The frames are scaled to the icon area: it stays within what a picture
-    // may take, and an invalid size counts as empty.
-    , m_iconSize(tessera::bounds::pictureSize(iconSize))
+    // may take. A negative size is the button's to refuse.
+    , m_iconSize(std::min(iconSize.width(), tessera::bounds::kMaxPictureEdge),
+                 std::min(iconSize.height(), tessera::bounds::kMaxPictureEdge))
 {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

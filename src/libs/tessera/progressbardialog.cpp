@@ -3,7 +3,6 @@
 #include "progressbardialog_p.h"
 
 #include <QGridLayout>
-#include <QPointer>
 #include <QVariant>
 
 #include <cmath>
@@ -128,9 +127,6 @@ void ProgressBarDialog::open()
 void ProgressBarDialog::cancelRequested()
 {
     // Hidden, not closed: the caller still owns the box and reads the flag.
-    // A host watching the box may delete it when it hides.
-    QPointer<ProgressBarDialog> guard(this);
     hide();
-    if (guard)
-        m_cancel = true;
+    m_cancel = true;
 }
