@@ -44,10 +44,12 @@ int iterations()
     return bench::options().underValgrind ? 3 : 20;
 }
 
-// Closes whatever modal dialog runs once its loop has started.
+// Once the modal loop has started, lets the dialog be exposed and painted,
+// then closes it.
 void closeSoon()
 {
     QTimer::singleShot(0, [] {
+        QCoreApplication::processEvents();
         if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
             dialog->reject();
     });
@@ -106,8 +108,10 @@ void modalCases()
                    repeated([] { ModelDialog::warningMessageBox(nullptr, kTitle, kText, kOk, kCancel); }));
     bench::compare("warningMessageBox one button", repeated([] { stockBox(B::Warning, B::Ok); }),
                    repeated([] { ModelDialog::warningMessageBox(nullptr, kTitle, kText, kOk); }));
+    // QMessageBox takes its title as the window's; the title-only box shows
+    // it in the box, so the stock side shows it as its text.
     bench::compare("title-only messagebox", repeated([] {
-                       QMessageBox box(QMessageBox::Warning, kTitle, QString(), QMessageBox::Ok);
+                       QMessageBox box(QMessageBox::Warning, kTitle, kTitle, QMessageBox::Ok);
                        box.exec();
                    }),
                    repeated([] { ModelDialog::warningMessageBox(nullptr, kTitle, QString(), kOk); }));
