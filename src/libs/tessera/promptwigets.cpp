@@ -305,7 +305,7 @@ void ToolTipAreaHint::setText(const QString& text, eToastHintLevel level, bool a
 
 void ToolTipAreaHint::updateText(const QString& text)
 {
-    m_textLabel->setMinimumWidth(hintTextWidth(fontMetrics(), text));
+    m_textLabel->setMinimumWidth(tessera::bounds::edge(hintTextWidth(fontMetrics(), text)));
     m_textLabel->setText(text);
 }
 
