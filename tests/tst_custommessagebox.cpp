@@ -74,6 +74,9 @@ private slots:
     void buttonSizeRefitsText();
     void dragByAnyPoint();
     void bareBox();
+    void deletedFromFinished_data();
+    void deletedFromFinished();
+    void extremeSizesStayBounded();
 };
 
 void TestCustomMessageBox::construction()
@@ -410,6 +413,82 @@ void TestCustomMessageBox::bareBox()
     ModalDriver driver([](QWidget* modal) { TestSupport::sendKey(modal, Qt::Key_Return); });
     QCOMPARE(box.exec(), 1);
     QVERIFY(driver.found());
+}
+
+void TestCustomMessageBox::deletedFromFinished_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<bool>("keepOpenOnApply");
+    QTest::addColumn<int>("expected");
+    QTest::newRow("Apply") << QStringLiteral("Apply") << false << 2;
+    QTest::newRow("Apply, keep open") << QStringLiteral("Apply") << true << 2;
+    QTest::newRow("close button") << QStringLiteral("close") << false << 255;
+    QTest::newRow("Return") << QStringLiteral("Return") << false << 1;
+    QTest::newRow("Enter") << QStringLiteral("Enter") << false << 1;
+}
+
+// A host may delete a box from finished(), the last signal of done(); what
+// the box does after reporting its result must not touch it then. Both boxes
+// run the same handlers, the complete one also with delete-on-close.
+void TestCustomMessageBox::deletedFromFinished()
+{
+    QFETCH(QString, action);
+    QFETCH(bool, keepOpenOnApply);
+    QFETCH(int, expected);
+
+    for (int kind = 0; kind < 3; ++kind) {
+        QDialog* box = nullptr;
+        ProbeBareBox* bare = nullptr;
+        if (kind == 2) {
+            bare = new ProbeBareBox(QStringLiteral("bare"), nullptr);
+            box = bare;
+        } else {
+            auto* full = new CustomModelMessageBox(kind == 1);
+            fillThree(full, keepOpenOnApply);
+            box = full;
+        }
+        box->show();
+        QPointer<QDialog> guard(box);
+        QList<int> codes;
+        connect(box, &QDialog::finished, box, [&codes, box](int code) {
+            codes << code;
+            delete box;
+        });
+        if (action == QLatin1String("Return"))
+            QTest::keyClick(box, Qt::Key_Return);
+        else if (action == QLatin1String("Enter"))
+            QTest::keyClick(box, Qt::Key_Enter);
+        else if (bare && action == QLatin1String("close"))
+            bare->slot_onCloseBtnClicked();
+        else if (bare)
+            // The bare box keeps the flag of the class's default.
+            bare->on_handleApplyClicked();
+        else if (action == QLatin1String("close"))
+            QVERIFY(TestSupport::clickButtonNamed(box, QStringLiteral("ColseToolBtnWin")));
+        else
+            QVERIFY(TestSupport::clickButton(box, action));
+        QVERIFY(!guard);
+        QCOMPARE(codes, QList<int>{expected});
+    }
+}
+
+void TestCustomMessageBox::extremeSizesStayBounded()
+{
+    ProbeBox box(false);
+    box.setNoteText(QStringLiteral("note ").repeated(20000));
+    QVERIFY(box.m_noteLabel->height() > 0 && box.m_noteLabel->height() <= 4096);
+    box.setLinefeedInformation(QStringLiteral("Title"), QStringLiteral("line\n").repeated(30000), QPixmap(), false,
+                               false, false, false, QStringLiteral("Apply"), QStringLiteral("OK"),
+                               QStringLiteral("Cancel"));
+    QVERIFY(box.height() > 216 && box.height() <= 4096);
+    QVERIFY(box.m_textLabel->height() > 0 && box.m_textLabel->height() <= 4096);
+
+    box.setOkBtnSize(INT_MAX, INT_MAX);
+    QVERIFY(box.m_okBtn->width() > 0 && box.m_okBtn->width() <= 4096);
+    box.setCancleBtnSize(INT_MIN, INT_MIN);
+    QCOMPARE(box.m_cancelBtn->size(), QSize(0, 0));
+    box.setAppltBtnSize(-5, 40);
+    QCOMPARE(box.m_applyBtn->size(), QSize(0, 40));
 }
 
 TESSERA_TEST_MAIN(TestCustomMessageBox)

@@ -65,6 +65,9 @@ private slots:
     void toolTipAreaHintWidths();
     void deletedFromOwnSignal_data();
     void deletedFromOwnSignal();
+    void lastingHintOutlivesEarlierTimeout_data();
+    void lastingHintOutlivesEarlierTimeout();
+    void extremeMarginsAndSizes();
 };
 
 void TestHints::construction()
@@ -276,9 +279,9 @@ void TestHints::narrowStripKeepsOneLine()
     hint.resize(30, 24); // narrower than margins, icon and spacing
     hint.setText(kLongText, ToastHint_Error, false, true);
     QCOMPARE(hint.height(), 24);
-    QCOMPARE(textOf(&hint)->width(), 0);
+    QCOMPARE(textOf(&hint)->maximumWidth(), 0);
     hint.updateTextV2();
-    QCOMPARE(textOf(&hint)->width(), 0);
+    QVERIFY(textOf(&hint)->maximumWidth() >= 0 && textOf(&hint)->maximumWidth() < hint.width());
 
     // Many lines of a very tall line height stop at the largest widget
     // height instead of overflowing.
@@ -390,6 +393,56 @@ void TestHints::deletedFromOwnSignal()
     QPointer<QWidget> guard(hint);
     QVERIFY(QMetaObject::invokeMethod(hint, "slot_hideHintWidget"));
     QVERIFY(guard.isNull());
+}
+
+void TestHints::lastingHintOutlivesEarlierTimeout_data()
+{
+    QTest::addColumn<bool>("toolTipHint");
+    QTest::newRow("EditAreaHint") << false;
+    QTest::newRow("ToolTipAreaHint") << true;
+}
+
+// A hint shown to stay must not be hidden by the time-out of the auto-hiding
+// hint shown just before it.
+void TestHints::lastingHintOutlivesEarlierTimeout()
+{
+    QFETCH(bool, toolTipHint);
+    EditAreaHint edit;
+    ToolTipAreaHint tip;
+    QWidget* hint = toolTipHint ? static_cast<QWidget*>(&tip) : &edit;
+    auto show = [&](const QString& text, bool autoHide) {
+        if (toolTipHint)
+            tip.setText(text, ToastHint_Error, autoHide, false);
+        else
+            edit.setText(text, ToastHint_Error, autoHide, false);
+    };
+    if (!toolTipHint)
+        edit.setTimerOut(40);
+    show(QStringLiteral("Gone soon"), true);
+    QVERIFY(hint->findChild<QTimer*>()->isActive());
+    show(QStringLiteral("Stays"), false);
+    QVERIFY(!hint->findChild<QTimer*>()->isActive());
+    QTest::qWait(toolTipHint ? 50 : 150);
+    QVERIFY(hint->isVisible());
+}
+
+void TestHints::extremeMarginsAndSizes()
+{
+    EditAreaHint hint;
+    hint.resize(300, 24);
+    hint.setHorizontalMargin(std::numeric_limits<int>::max());
+    hint.setText(QStringLiteral("After a huge margin"), ToastHint_Error, false, true);
+    QVERIFY(hint.height() >= 24);
+    hint.updateText(QStringLiteral("auto width"), true);
+    QVERIFY(hint.width() > 0 && hint.width() <= QWIDGETSIZE_MAX);
+    hint.updateTextV2();
+    QVERIFY(textOf(&hint)->maximumWidth() >= 0 && textOf(&hint)->maximumWidth() < hint.width());
+
+    // Many lines of the tallest line height: the strip's height saturates.
+    hint.setMinHeight(std::numeric_limits<int>::max());
+    hint.setMinWidth(std::numeric_limits<int>::max());
+    hint.updateText(QString(1000, QLatin1Char('x')));
+    QCOMPARE(hint.maximumHeight(), QWIDGETSIZE_MAX);
 }
 
 TESSERA_TEST_MAIN(TestHints)

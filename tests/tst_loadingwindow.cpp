@@ -54,6 +54,12 @@ void TestLoadingWindow::customIconSize()
 {
     LoadingWindow window(nullptr, QSize(24, 28));
     QCOMPARE(iconOf(window)->size(), QSize(24, 28));
+
+    // A huge icon area would grow the window to a backing store of many
+    // gigabytes: it stops at what a picture takes.
+    LoadingWindow huge(nullptr, QSize(100000, 100000));
+    QCOMPARE(iconOf(huge)->size(), QSize(4096, 4096));
+    QVERIFY(huge.sizeHint().width() <= 4096 + 100);
 }
 
 void TestLoadingWindow::controlsForwarded()

@@ -244,6 +244,10 @@ private slots:
     void placement();
     void watermarkReachesOpenBoxes();
     void dragging();
+    void extremeTextsKeepSizesSound_data();
+    void extremeTextsKeepSizesSound();
+    void deletedFromFinished_data();
+    void deletedFromFinished();
 };
 
 void TestModelDialog::cleanup()
@@ -704,6 +708,106 @@ void TestModelDialog::dragging()
     QApplication::sendEvent(&dialog, &right);
     QApplication::sendEvent(&dialog, &after);
     QCOMPARE(dialog.pos(), start + QPoint(30, 20));
+}
+
+namespace {
+
+QStringList g_sizeWarnings;
+
+void collectSizeWarnings(QtMsgType, const QMessageLogContext&, const QString& message)
+{
+    if (message.contains(QLatin1String("Negative size")) || message.contains(QLatin1String("largest allowed size")))
+        g_sizeWarnings << message;
+}
+
+} // namespace
+
+void TestModelDialog::extremeTextsKeepSizesSound_data()
+{
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("check");
+
+    const QString unbroken(100000, QLatin1Char('x'));
+    const QString words = QStringLiteral("word ").repeated(20000);
+    const QString lines = QStringLiteral("line\n").repeated(3000);
+    QTest::newRow("unbroken text") << kTitle << unbroken << QString();
+    QTest::newRow("many words") << kTitle << words << QString();
+    QTest::newRow("many lines") << kTitle << lines << QString();
+    QTest::newRow("many-line title, no text") << lines << QString() << QString();
+    QTest::newRow("many-line title and text") << lines << lines << QString();
+    QTest::newRow("long check text") << kTitle << words << unbroken;
+}
+
+void TestModelDialog::extremeTextsKeepSizesSound()
+{
+    QFETCH(QString, title);
+    QFETCH(QString, text);
+    QFETCH(QString, check);
+
+    g_sizeWarnings.clear();
+    QtMessageHandler previous = qInstallMessageHandler(collectSizeWarnings);
+    QSize size;
+    ModalDriver driver([&](QWidget* dialog) {
+        size = dialog->size();
+        static_cast<QDialog*>(dialog)->reject();
+    });
+    if (check.isEmpty())
+        ModelDialog::questionMessageBox(nullptr, title, text, QStringLiteral("OK"), QStringLiteral("Cancel"));
+    else
+        ModelDialog::questionMessageBoxWithCheck(nullptr, title, text, check, QStringLiteral("OK"),
+                                                 QStringLiteral("Cancel"));
+    qInstallMessageHandler(previous);
+    QVERIFY(driver.found());
+    QVERIFY2(g_sizeWarnings.isEmpty(), qPrintable(g_sizeWarnings.join(QLatin1Char('\n'))));
+    QVERIFY(size.height() <= 502);
+    QVERIFY(size.width() >= 356 && size.width() <= 4096);
+}
+
+void TestModelDialog::deletedFromFinished_data()
+{
+    QTest::addColumn<QString>("click");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<bool>("keepOpen");
+    QTest::addColumn<int>("code");
+
+    QTest::newRow("Apply, closes") << QStringLiteral("Apply") << 0 << false << 2;
+    QTest::newRow("Apply, kept open") << QStringLiteral("Apply") << 0 << true << 2;
+    QTest::newRow("custom") << QStringLiteral("Details") << 0 << true << 3;
+    QTest::newRow("Return") << QString() << int(Qt::Key_Return) << false << 1;
+    QTest::newRow("Enter") << QString() << int(Qt::Key_Enter) << false << 1;
+}
+
+// A host may delete the box from finished(); what the box does after
+// reporting its result must not touch it then.
+void TestModelDialog::deletedFromFinished()
+{
+    QFETCH(QString, click);
+    QFETCH(int, key);
+    QFETCH(bool, keepOpen);
+    QFETCH(int, code);
+
+    for (bool deleteOnClose : {false, true}) {
+        auto* box = new Probe;
+        if (deleteOnClose)
+            box->setAttribute(Qt::WA_DeleteOnClose);
+        box->setDialogInformation(kTitle, QStringLiteral("text"), QStringLiteral("WarningDialog"), keepOpen, true,
+                                  true, true, true, QStringLiteral("Apply"), QStringLiteral("OK"),
+                                  QStringLiteral("Cancel"), QStringLiteral("Details"));
+        box->show();
+        QPointer<Probe> guard(box);
+        QList<int> codes;
+        connect(box, &QDialog::finished, box, [&codes, box](int result) {
+            codes << result;
+            delete box;
+        });
+        if (key)
+            QTest::keyClick(box, Qt::Key(key));
+        else
+            QVERIFY(TestSupport::clickButton(box, click));
+        QVERIFY(!guard);
+        QCOMPARE(codes, QList<int>{code});
+    }
 }
 
 TESSERA_TEST_MAIN(TestModelDialog)

@@ -65,6 +65,9 @@ private slots:
     void boxButtonsHideAndCancel();
     void boxBlockMode();
     void boxReturnAccepts();
+    void boxDeletedFromFinished_data();
+    void boxDeletedFromFinished();
+    void upgradeFixedSizeIsBounded();
 
     // UpgradeProgressBarDialog
     void upgradeConstruction();
@@ -222,6 +225,40 @@ void TestProgressDialogs::boxReturnAccepts()
     QCOMPARE(dialog.exec(), 1);
     QVERIFY(driver.found());
     QVERIFY(!dialog.isCancel());
+}
+
+void TestProgressDialogs::boxDeletedFromFinished_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::newRow("Return") << int(Qt::Key_Return);
+    QTest::newRow("Enter") << int(Qt::Key_Enter);
+}
+
+// Return accepts the box; a host may delete it from finished(), and the key
+// handling that follows must not touch it then.
+void TestProgressDialogs::boxDeletedFromFinished()
+{
+    QFETCH(int, key);
+    auto* dialog = new ProgressBarDialog;
+    dialog->open();
+    QPointer<ProgressBarDialog> guard(dialog);
+    QList<int> codes;
+    connect(dialog, &QDialog::finished, dialog, [&codes, dialog](int code) {
+        codes << code;
+        delete dialog;
+    });
+    QTest::keyClick(dialog, Qt::Key(key));
+    QVERIFY(!guard);
+    QCOMPARE(codes, QList<int>{1});
+}
+
+void TestProgressDialogs::upgradeFixedSizeIsBounded()
+{
+    UpgradeProgressBarDialog dialog;
+    dialog.setFixedSize(std::numeric_limits<int>::max(), std::numeric_limits<int>::max());
+    QCOMPARE(dialog.maximumSize(), QSize(4096, 4096));
+    dialog.setFixedSize(510, 220);
+    QCOMPARE(dialog.size(), QSize(530, 240));
 }
 
 void TestProgressDialogs::upgradeConstruction()

@@ -51,6 +51,8 @@ private slots:
     void toastHides();
     void toastPaintsDarkStrip();
     void toastSurvivesParentDeletion();
+    void lastingToastOutlivesEarlierTimeout();
+    void extremeTextsStayPaintable();
 };
 
 void TestToast::boxConstruction()
@@ -314,6 +316,49 @@ void TestToast::toastSurvivesParentDeletion()
     // Leave the toast alive without a parent: the application's teardown
     // must destroy it safely.
     fresh->setParent(nullptr);
+}
+
+// A notice shown to stay must not be hidden by the time-out of the
+// auto-hiding one shown just before it.
+void TestToast::lastingToastOutlivesEarlierTimeout()
+{
+    QWidget host;
+    host.resize(400, 300);
+    host.show();
+    Toast* toast = Toast::instance();
+    QTimer* timer = timerOf(toast);
+    toast->setText(QPoint(0, 10), QStringLiteral("Goes"), &host, Hint_Information, true);
+    timer->start(20);
+    toast->setText(QPoint(0, 10), QStringLiteral("Stays"), &host, Hint_Error, false);
+    QVERIFY(!timer->isActive());
+    QTest::qWait(80);
+    QVERIFY(toast->isVisible());
+    QVERIFY(QMetaObject::invokeMethod(toast, "slot_hideHintWidget"));
+    toast->setParent(nullptr);
+}
+
+// Whatever the text, the shadows stay within their blur and the pictures
+// they are drawn into within what painting can take.
+void TestToast::extremeTextsStayPaintable()
+{
+    const QString huge = QStringLiteral("long notice ").repeated(20000);
+    QWidget host;
+    host.resize(400, 300);
+    host.show();
+    Toast* toast = Toast::instance();
+    toast->setText(QPoint(0, 10), huge, &host, Hint_Warning, false);
+    QVERIFY(toast->width() > 400 && toast->width() <= 4096);
+    auto* shadow = qobject_cast<QGraphicsDropShadowEffect*>(toast->graphicsEffect());
+    QVERIFY(shadow);
+    QVERIFY(shadow->blurRadius() <= 20);
+    QVERIFY(QMetaObject::invokeMethod(toast, "slot_hideHintWidget"));
+    toast->setParent(nullptr);
+
+    ToastHintBox box;
+    box.setText(huge, ToastHint_Error);
+    QCOMPARE(box.width(), 632 + 40);
+    QVERIFY(box.height() <= 4096);
+    QVERIFY(QMetaObject::invokeMethod(&box, "slot_hideHintWidget"));
 }
 
 TESSERA_TEST_MAIN(TestToast)

@@ -17,6 +17,8 @@
 #include <QScreen>
 #include <QToolButton>
 
+#include <limits>
+
 namespace {
 
 using ProbeDialog = TestSupport::TitledDialogProbe<VDialog>;
@@ -36,6 +38,7 @@ private slots:
     void construction();
     void fixedSizeAddsMargin_data();
     void fixedSizeAddsMargin();
+    void commonDialogSizeIsBounded();
     void visibilitySetters();
     void buttonsOutsideConstructionLaidOutWhenShown();
     void extensionText();
@@ -101,6 +104,15 @@ void TestVDialog::fixedSizeAddsMargin_data()
     QTest::newRow("QSize") << 1 << QSize(250, 120) << QSize(270, 140) << QSize(270, 140);
     QTest::newRow("width") << 2 << QSize(300, 0) << QSize(320, 0) << QSize(320, big);
     QTest::newRow("height") << 3 << QSize(0, 200) << QSize(0, 220) << QSize(big, 220);
+    // The frame is painted into a picture of its size (its shadow): no size
+    // goes beyond what a picture takes, and no sum overflows.
+    const int top = std::numeric_limits<int>::max();
+    const int bottom = std::numeric_limits<int>::min();
+    QTest::newRow("INT_MAX") << 0 << QSize(top, top) << QSize(4096, 4096) << QSize(4096, 4096);
+    QTest::newRow("INT_MIN") << 0 << QSize(bottom, bottom) << QSize(20, 20) << QSize(20, 20);
+    QTest::newRow("QSize INT_MAX") << 1 << QSize(top, 100) << QSize(4096, 120) << QSize(4096, 120);
+    QTest::newRow("width INT_MAX") << 2 << QSize(top, 0) << QSize(4096, 0) << QSize(4096, big);
+    QTest::newRow("height INT_MAX") << 3 << QSize(0, top) << QSize(0, 4096) << QSize(big, 4096);
 }
 
 void TestVDialog::fixedSizeAddsMargin()
@@ -127,6 +139,15 @@ void TestVDialog::fixedSizeAddsMargin()
     }
     QCOMPARE(dialog.minimumSize(), expectedMin);
     QCOMPARE(dialog.maximumSize(), expectedMax);
+}
+
+void TestVDialog::commonDialogSizeIsBounded()
+{
+    CommonDialog dialog;
+    dialog.setDialogSize(std::numeric_limits<int>::max(), std::numeric_limits<int>::max());
+    QCOMPARE(dialog.minimumSize(), QSize(4096, 4096));
+    dialog.setDialogSize(300, 200);
+    QCOMPARE(dialog.minimumSize(), QSize(320, 220));
 }
 
 void TestVDialog::visibilitySetters()

@@ -19,6 +19,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <limits>
+
 namespace {
 
 class ProbeDialog : public TestSupport::TitledDialogProbe<WatermarkDialog>
@@ -149,6 +151,18 @@ void TestWatermarkDialog::fixedSizeAddsMargin()
     dialog.setFixedHeight(150);
     QCOMPARE(dialog.minimumHeight(), 162);
     QCOMPARE(dialog.maximumHeight(), 162);
+
+    // The watermark tiles the whole dialog: no size goes beyond what
+    // painting can take, and no sum overflows.
+    const int top = std::numeric_limits<int>::max();
+    dialog.setFixedSize(top, top);
+    QCOMPARE(dialog.maximumSize(), QSize(4096, 4096));
+    dialog.setFixedSize(QSize(std::numeric_limits<int>::min(), top));
+    QCOMPARE(dialog.maximumSize(), QSize(12, 4096));
+    dialog.setFixedWidth(top);
+    QCOMPARE(dialog.maximumWidth(), 4096);
+    dialog.setFixedHeight(top);
+    QCOMPARE(dialog.maximumHeight(), 4096);
 }
 
 void TestWatermarkDialog::setters()

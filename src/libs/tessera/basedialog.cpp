@@ -1,5 +1,7 @@
 #include <tessera/basedialog.h>
 
+#include "dialogshadow_p.h"
+
 #include <QFrame>
 #include <QGraphicsDropShadowEffect>
 #include <QHBoxLayout>
@@ -16,7 +18,7 @@ BaseDialog::BaseDialog(QWidget* parent, bool shadow)
     if (shadow) {
         // The blur equals the margin so the shadow stays inside the dialog.
         auto* effect = new QGraphicsDropShadowEffect(m_mainFrame);
-        effect->setBlurRadius(m_margin);
+        effect->setBlurRadius(TesseraPrivate::shadowBlur(m_margin));
         effect->setOffset(0.0, 4.0);
         effect->setColor(QColor(0, 0, 0, 165));
         m_mainFrame->setGraphicsEffect(effect);
@@ -24,7 +26,8 @@ BaseDialog::BaseDialog(QWidget* parent, bool shadow)
 
     auto* layout = new QHBoxLayout(this);
     layout->setSpacing(0);
-    layout->setContentsMargins(m_margin, m_margin, m_margin, m_margin);
+    const int margin = TesseraPrivate::frameMargin(m_margin);
+    layout->setContentsMargins(margin, margin, margin, margin);
     layout->addWidget(m_mainFrame);
 }
 

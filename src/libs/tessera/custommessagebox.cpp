@@ -3,6 +3,7 @@
 #include <tessera/pushbuttonex.h>
 
 #include "dialogplacement_p.h"
+#include "dialogshadow_p.h"
 
 #include <QFrame>
 #include <QGridLayout>
@@ -12,6 +13,8 @@
 #include <QMouseEvent>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -25,7 +28,16 @@ constexpr int kButtonHeight = 32;
 
 int linesFor(int width)
 {
-    return (width + kTextWrapWidth - 1) / kTextWrapWidth;
+    return (tessera::bounds::edge(width) + kTextWrapWidth - 1) / kTextWrapWidth;
+}
+
+// A text's height from its line count: the sums stay within int and the
+// height within what the box, whose shadow is drawn into a picture of its
+// size, can show.
+int textBlockHeight(int lines, int lineHeight, int extra)
+{
+    using namespace tessera::bounds;
+    return std::min(kMaxPictureEdge, add(mul(lines, lineHeight), extra));
 }
 
 } // namespace
@@ -46,18 +58,23 @@ struct MessageBoxCore
         box->m_result = code;
         box->done(code);
     }
+    // done() reports finished(), from which a host may delete the box; what
+    // follows it runs only while the box is still there.
     template <class Box>
     static void apply(Box* box)
     {
+        QPointer<Box> guard(box);
         finish(box, Apply);
-        if (!box->m_keepOpenOnApply)
+        if (guard && !box->m_keepOpenOnApply)
             box->close();
     }
     template <class Box>
     static void closeButton(Box* box)
     {
+        QPointer<Box> guard(box);
         finish(box, Closed);
-        box->close();
+        if (guard)
+            box->close();
     }
 
     // A left press anywhere the children leave free starts a drag.
@@ -88,8 +105,12 @@ struct MessageBoxCore
     template <class Box>
     static void keyPress(Box* box, QKeyEvent* event)
     {
-        if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
+        if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+            QPointer<Box> guard(box);
             box->accept();
+            if (!guard)
+                return;
+        }
         box->QDialog::keyPressEvent(event);
     }
 };
@@ -281,7 +302,7 @@ void CustomModelMessageBox::setLinefeedInformation(const QString& title, const Q
     // Measure in the font the style sheets give the label.
     m_textLabel->ensurePolished();
     const QFontMetrics metrics = m_textLabel->fontMetrics();
-    int w = metrics.horizontalAdvance(text);
+    int w = tessera::bounds::edge(metrics.horizontalAdvance(text));
     const int h = metrics.height();
     const int lineFeeds = int(text.count(QLatin1Char('\n')));
     const bool noteShown = !m_noteLabel->isHidden();
@@ -290,22 +311,23 @@ void CustomModelMessageBox::setLinefeedInformation(const QString& title, const Q
     int dialogWidth = 0;
     if (w <= kTextWrapWidth) {
         // Every line of a short text gets its height, not only the first.
-        textHeight = qMax((1 + lineFeeds) * h + 20, m_iconLabel->height());
+        textHeight = qMax(textBlockHeight(tessera::bounds::add(1, lineFeeds), h, 20), m_iconLabel->height());
         if (noteShown && m_noteLabel->width() > w)
             w = m_noteLabel->width();
         m_textLabel->setFixedSize(w, textHeight);
         dialogWidth = qMax(w + kShortExtraWidth, kMinShortWidth);
     } else {
-        const int lines = linesFor(w) + lineFeeds;
-        textHeight = qMax(lines * h + 20, m_iconLabel->height());
+        const int lines = tessera::bounds::add(linesFor(w), lineFeeds);
+        textHeight = qMax(textBlockHeight(lines, h, 20), m_iconLabel->height());
         m_textLabel->setFixedSize(kTextWrapWidth, textHeight);
         dialogWidth = kLongWidth;
     }
 
-    int dialogHeight = m_layoutSpacing + 2 * (m_layoutSpacing + m_margin) + m_titleSpace + m_buttonSpace + textHeight;
+    int dialogHeight = m_layoutSpacing + 2 * (m_layoutSpacing + TesseraPrivate::frameMargin(m_margin)) + m_titleSpace
+        + m_buttonSpace + textHeight;
     if (noteShown)
         dialogHeight += m_noteLabel->height() + 44;
-    setFixedSize(dialogWidth, dialogHeight);
+    setFixedSize(dialogWidth, std::min(dialogHeight, tessera::bounds::kMaxPictureEdge));
     moveWindow(m_parent);
 }
 
@@ -313,32 +335,34 @@ void CustomModelMessageBox::setNoteText(QString text)
 {
     m_noteLabel->ensurePolished();
     const QFontMetrics metrics = m_noteLabel->fontMetrics();
-    const int w = metrics.horizontalAdvance(text);
+    const int w = tessera::bounds::edge(metrics.horizontalAdvance(text));
     const int h = metrics.height();
     if (w <= kTextWrapWidth)
         m_noteLabel->setFixedSize(w, h + 10);
     else
-        m_noteLabel->setFixedSize(kTextWrapWidth, linesFor(w) * h + 10);
+        m_noteLabel->setFixedSize(kTextWrapWidth, textBlockHeight(linesFor(w), h, 10));
     m_noteLabel->show();
     m_noteLabel->setText(text);
 }
 
+// A button is painted into a picture of its size by some styles, and no
+// button is wider than the box: the sizes stay within what a picture takes.
 void CustomModelMessageBox::setOkBtnSize(int w, int h)
 {
-    m_okBtn->setFixedSize(qMax(0, w), qMax(0, h));
+    m_okBtn->setFixedSize(tessera::bounds::pictureSize(QSize(w, h)));
     // Fit the text again to the new width.
     m_okBtn->setText(m_okBtn->text());
 }
 
 void CustomModelMessageBox::setCancleBtnSize(int w, int h)
 {
-    m_cancelBtn->setFixedSize(qMax(0, w), qMax(0, h));
+    m_cancelBtn->setFixedSize(tessera::bounds::pictureSize(QSize(w, h)));
     m_cancelBtn->setText(m_cancelBtn->text());
 }
 
 void CustomModelMessageBox::setAppltBtnSize(int w, int h)
 {
-    m_applyBtn->setFixedSize(qMax(0, w), qMax(0, h));
+    m_applyBtn->setFixedSize(tessera::bounds::pictureSize(QSize(w, h)));
     m_applyBtn->setText(m_applyBtn->text());
 }
 

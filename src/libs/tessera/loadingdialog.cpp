@@ -3,6 +3,7 @@
 #include "dialogplacement_p.h"
 
 #include "promptwigets_p.h"
+#include "tessera/private/bounds.h"
 #include "tessera/private/tlog.h"
 
 #include <QKeyEvent>
@@ -120,7 +121,9 @@ void LoadingDialog::setTextLabelValue(const QString& text)
     m_resultLabel->hide();
     m_movieLabel->show();
     // The fixed size wins; the request is kept for hosts that lift it.
-    resize(m_textPadding + m_textLabel->fontMetrics().horizontalAdvance(shown), height());
+    resize(tessera::bounds::edge(
+               tessera::bounds::add(m_textPadding, m_textLabel->fontMetrics().horizontalAdvance(shown))),
+           height());
     m_textLabel->setText(shown);
 }
 

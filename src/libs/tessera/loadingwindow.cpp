@@ -2,12 +2,19 @@
 
 #include <tessera/tooltipsbutton.h>
 
+#include "tessera/private/bounds.h"
+
 #include <QEvent>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 LoadingWindow::LoadingWindow(QWidget* parent, QSize iconSize)
     : QWidget(parent)
-    , m_iconSize(iconSize)
+    // The frames are scaled to the icon area: it stays within what a picture
+    // may take. A negative size is the button's to refuse.
+    , m_iconSize(std::min(iconSize.width(), tessera::bounds::kMaxPictureEdge),
+                 std::min(iconSize.height(), tessera::bounds::kMaxPictureEdge))
 {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

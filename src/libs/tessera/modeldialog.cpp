@@ -6,6 +6,7 @@
 #include <zrwidgets/qssloader.h>
 
 #include "dialogplacement_p.h"
+#include "dialogshadow_p.h"
 
 #include <QCheckBox>
 #include <QFontMetrics>
@@ -50,23 +51,30 @@ ModelDialogUI::ModelDialogUI(QWidget* parent, bool deleteOnClose)
     if (deleteOnClose)
         setAttribute(Qt::WA_DeleteOnClose);
 
-    buildUI();
-    connectSignal();
-
-    // A parent brings the host's look; a lone box brings its own.
+    // A parent brings the host's look; a lone box brings its own. The sheet
+    // goes on before the content is built: set afterwards, it would re-style
+    // every widget built so far, and each widget is styled once this way,
+    // when the box is first polished.
     if (!parent) {
         setStyleSheet(QssLoader::load(QStringLiteral(":/kestrel/resource/style/global/global_style.css"))
                       + QssLoader::load(QStringLiteral(":/brindle/resource/style/global_style.css"))
                       + QssLoader::load(QStringLiteral(":/style/hintwidget.css")));
     }
+
+    buildUI();
+    connectSignal();
     moveWindow(parent);
 }
 
 ModelDialogUI::~ModelDialogUI() = default;
 
+// Every widget is made in its final place. Moving a widget that carries its
+// own sheet into another parent re-styles it and all of its children, so
+// nothing is built apart and moved in afterwards.
+
 void ModelDialogUI::buildLeftUI()
 {
-    m_leftFrame = new QFrame;
+    m_leftFrame = new QFrame(m_innerFrame);
     m_leftFrame->setFrameShape(QFrame::NoFrame);
     m_leftFrame->setFixedWidth(84);
     m_leftFrame->setStyleSheet(QString::fromLatin1(kTransparentFrame));
@@ -81,7 +89,7 @@ void ModelDialogUI::buildLeftUI()
 
 void ModelDialogUI::buildRightUI()
 {
-    m_rightFrame = new QFrame;
+    m_rightFrame = new QFrame(m_innerFrame);
     m_rightFrame->setFrameShape(QFrame::NoFrame);
     m_rightFrame->setStyleSheet(QString::fromLatin1(kTransparentFrame));
 
@@ -100,7 +108,7 @@ void ModelDialogUI::buildRightUI()
     m_scrollArea->verticalScrollBar()->setContextMenuPolicy(Qt::NoContextMenu);
     m_scrollArea->setProperty("TabScrollArea", true);
 
-    m_textLabel = new QLabel;
+    m_textLabel = new QLabel(m_scrollArea->viewport());
     m_textLabel->setObjectName(QStringLiteral("ModelDialogUITipLabel"));
     m_textLabel->setWordWrap(true);
     m_textLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -116,7 +124,7 @@ void ModelDialogUI::buildRightUI()
 
 void ModelDialogUI::buildBottomUI()
 {
-    m_bottomFrame = new QFrame;
+    m_bottomFrame = new QFrame(m_innerFrame);
     m_bottomFrame->setFrameShape(QFrame::NoFrame);
     m_bottomFrame->setStyleSheet(QString::fromLatin1(kTransparentFrame));
 
@@ -151,30 +159,29 @@ void ModelDialogUI::buildBottomUI()
 
 void ModelDialogUI::buildUI()
 {
+    m_innerFrame = new QFrame(m_mainFrame);
     buildLeftUI();
     buildRightUI();
     buildBottomUI();
 
-    auto* inner = new QFrame;
+    auto* rows = new QVBoxLayout(m_innerFrame);
+    rows->setContentsMargins(0, 0, 0, 0);
+    rows->setSpacing(m_extraHeight);
     auto* columns = new QHBoxLayout;
     columns->setContentsMargins(0, 0, 0, 0);
     columns->setSpacing(15);
+    rows->addLayout(columns);
     columns->addWidget(m_leftFrame);
     columns->addWidget(m_rightFrame);
-
-    auto* rows = new QVBoxLayout(inner);
-    rows->setContentsMargins(0, 0, 0, 0);
-    rows->setSpacing(m_extraHeight);
-    rows->addLayout(columns);
     rows->addWidget(m_bottomFrame, 0, Qt::AlignBottom);
 
-    m_watermark = new WatermarkWidget;
+    m_watermark = new WatermarkWidget(m_mainFrame);
     m_watermark->setFixedSize(350, 150);
     m_watermark->setAttribute(Qt::WA_TransparentForMouseEvents);
 
     auto* grid = new QGridLayout;
     grid->setContentsMargins(0, 0, 0, 0);
-    grid->addWidget(inner, 0, 0);
+    grid->addWidget(m_innerFrame, 0, 0);
     grid->addWidget(m_watermark, 0, 0, Qt::AlignVCenter);
     setMainLayout(grid);
     // Added last, but make sure it stays over the content.
@@ -247,7 +254,8 @@ void ModelDialogUI::setDialogInformation(const QString& title, const QString& te
 
     updateBtn(okVisible, cancelVisible, applyVisible, customVisible, applyText, okText, cancelText, customText);
 
-    m_checkBox->setFixedWidth(m_checkBox->fontMetrics().horizontalAdvance(m_checkBox->text()) + 26);
+    m_checkBox->setFixedWidth(std::min(tessera::bounds::kMaxPictureEdge,
+                                       m_checkBox->fontMetrics().horizontalAdvance(m_checkBox->text()) + 26));
 
     const int avail = std::max(kMinAvailableWidth, m_okBtn->width() + m_cancelBtn->width() + m_checkBox->width());
 
@@ -275,13 +283,14 @@ void ModelDialogUI::setDialogInformation(const QString& title, const QString& te
 
     const int iconWidth = m_iconLabel->width();
     const int iconHeight = m_iconLabel->height();
-    int width = std::max(m_dialogMinWidth, iconWidth + 2 * m_margin + m_rightMargin + m_iconLeftMargin
+    const int margin = TesseraPrivate::frameMargin(m_margin);
+    int width = std::max(m_dialogMinWidth, iconWidth + 2 * margin + m_rightMargin + m_iconLeftMargin
                                                + m_extraWidth + contentWidth);
     // The bottom row (check box and buttons) must not be pushed out of the
     // dialog, whatever border the host's sheet gives the main frame.
     const int frameExtra = m_mainFrame->width() - m_mainFrame->contentsRect().width();
-    width = std::max(width, m_bottomFrame->layout()->minimumSize().width() + frameExtra + 2 * m_margin);
-    const int height = (hasText ? 2 * m_margin + 45 : iconHeight + 2 * m_margin + m_iconTopMargin)
+    width = std::max(width, m_bottomFrame->layout()->minimumSize().width() + frameExtra + 2 * margin);
+    const int height = (hasText ? 2 * margin + 45 : iconHeight + 2 * margin + m_iconTopMargin)
         + m_bottomMargin + m_extraHeight + buttonHeight + contentHeight;
 
     int scrollHeight = m_textLabel->height();
@@ -295,7 +304,9 @@ void ModelDialogUI::setDialogInformation(const QString& title, const QString& te
     } else if (hasText) {
         m_scrollArea->setFixedWidth(m_textLabel->width());
     }
-    setFixedSize(width, std::min(height, kMaxContentHeight) + 2);
+    // The shadow draws the frame into a picture of its size: a box never
+    // grows beyond that, whatever the check box's text.
+    setFixedSize(std::min(width, tessera::bounds::kMaxPictureEdge), std::min(height, kMaxContentHeight) + 2);
     m_scrollArea->setFixedHeight(scrollHeight);
     moveWindow(m_parent);
 }
@@ -376,15 +387,21 @@ void ModelDialogUI::keyPressEvent(QKeyEvent* event)
             event->accept();
             return;
         }
+        // A host may delete the box from accepted() or finished().
+        QPointer<ModelDialogUI> guard(this);
         accept();
+        if (!guard)
+            return;
     }
     QDialog::keyPressEvent(event);
 }
 
 void ModelDialogUI::slot_applyBtnClicked()
 {
+    // A host may delete the box from finished().
+    QPointer<ModelDialogUI> guard(this);
     done(ModelDialogApply);
-    if (!m_keepOpenOnApply)
+    if (guard && !m_keepOpenOnApply)
         close();
 }
 
@@ -400,8 +417,10 @@ void ModelDialogUI::slot_cancelBtnClicked()
 
 void ModelDialogUI::slot_CustomFucBtnClicked()
 {
+    QPointer<ModelDialogUI> guard(this);
     done(ModelDialogCustom);
-    close();
+    if (guard)
+        close();
 }
 
 namespace {

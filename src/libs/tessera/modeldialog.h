@@ -112,6 +112,8 @@ private:
     const int m_bottomMargin = 16;
 
     WatermarkWidget* m_watermark = nullptr;
+    // The frame that holds the columns and the bottom row, under the overlay.
+    QFrame* m_innerFrame = nullptr;
 };
 
 // One-call message boxes. Each builds a self-deleting ModelDialogUI with the

@@ -1,6 +1,7 @@
 #include <tessera/promptwigets.h>
 
 #include "promptwigets_p.h"
+#include "tessera/private/bounds.h"
 #include "tessera/private/tlog.h"
 
 #include <QHBoxLayout>
@@ -71,8 +72,12 @@ void EditAreaHint::setText(const QString& text, eToastHintLevel level, bool auto
     m_level = level;
     m_closeBtn->setHidden(!showClose);
     updateText(text);
+    // A hint that is to stay must not be hidden by the time-out of the one
+    // it replaces.
     if (autoHide)
         m_timer->start(m_timeout);
+    else
+        m_timer->stop();
 
     const QString value = hintLevelName(level);
     setStateProperty(m_iconLabel, "EditAreaHintIconLabel", value);
@@ -95,6 +100,7 @@ int EditAreaHint::closeWidth() const
 
 int EditAreaHint::availableTextWidth() const
 {
+    // The margin is bounded where it is set, so the sum stays within int.
     return width() - 2 * m_horizontalMargin - spacingTerm() - closeWidth() - m_iconLabel->width();
 }
 
@@ -126,8 +132,9 @@ void EditAreaHint::updateText(const QString& text, bool autoWidth)
         return;
     }
     const int textWidth = hintTextWidth(fontMetrics(), text);
-    m_textLabel->setFixedWidth(textWidth);
-    setFixedWidth(m_iconLabel->width() + spacingTerm() + 2 * m_horizontalMargin + closeWidth() + textWidth);
+    m_textLabel->setFixedWidth(tessera::bounds::edge(textWidth));
+    setFixedWidth(tessera::bounds::edge(tessera::bounds::add(
+        m_iconLabel->width() + spacingTerm() + 2 * m_horizontalMargin + closeWidth(), textWidth)));
     m_textLabel->setText(text);
 }
 
@@ -164,6 +171,8 @@ void EditAreaHint::setHorizontalMargin(int margin)
 {
     if (margin < 0)
         return;
+    // Twice the margin is taken from the strip's width.
+    margin = tessera::bounds::spacing(margin);
     m_horizontalMargin = margin;
     if (layout())
         layout()->setContentsMargins(margin, m_verticalMargin, margin, m_verticalMargin);
@@ -173,6 +182,7 @@ void EditAreaHint::setMinHeight(int height)
 {
     if (height < 0)
         return;
+    height = tessera::bounds::edge(height);
     m_minHeight = height;
     setMinimumHeight(height);
 }
@@ -181,6 +191,7 @@ void EditAreaHint::setMinWidth(int width)
 {
     if (width < 0)
         return;
+    width = tessera::bounds::edge(width);
     m_minWidth = width;
     setMinimumWidth(width);
 }
@@ -277,8 +288,12 @@ void ToolTipAreaHint::setText(const QString& text, eToastHintLevel level, bool a
 {
     m_closeBtn->setHidden(!showClose);
     updateText(text);
+    // A hint that is to stay must not be hidden by the time-out of the one
+    // it replaces.
     if (autoHide)
         m_timer->start(m_timeout);
+    else
+        m_timer->stop();
 
     const QString value = hintLevelName(level);
     setStateProperty(m_iconLabel, "ToolTipAreaHintIconLabel", value);
@@ -290,7 +305,7 @@ void ToolTipAreaHint::setText(const QString& text, eToastHintLevel level, bool a
 
 void ToolTipAreaHint::updateText(const QString& text)
 {
-    m_textLabel->setMinimumWidth(hintTextWidth(fontMetrics(), text));
+    m_textLabel->setMinimumWidth(tessera::bounds::edge(hintTextWidth(fontMetrics(), text)));
     m_textLabel->setText(text);
 }
 
@@ -307,9 +322,10 @@ void ToolTipAreaHint::updateText(const QString& text, bool fixedWidth)
     }
     const bool closeHidden = m_closeBtn->isHidden();
     const int textWidth = hintTextWidth(fontMetrics(), text);
-    m_textLabel->setFixedWidth(textWidth);
-    setFixedWidth((closeHidden ? m_spacing : 2 * m_spacing) + m_iconLabel->width()
-                  + (closeHidden ? 0 : m_closeBtn->width()) + textWidth);
+    m_textLabel->setFixedWidth(tessera::bounds::edge(textWidth));
+    setFixedWidth(tessera::bounds::edge(tessera::bounds::add(
+        (closeHidden ? m_spacing : 2 * m_spacing) + m_iconLabel->width() + (closeHidden ? 0 : m_closeBtn->width()),
+        textWidth)));
     m_textLabel->setText(text);
 }
 

@@ -13,6 +13,8 @@
 
 #include <tessera/nstylebutton.h>
 
+#include "dialogshadow_p.h"
+
 #include <QColor>
 #include <QDialogButtonBox>
 #include <QFrame>
@@ -138,16 +140,17 @@ struct TitledFrame
     }
 
     // The caller gives the size of the visible frame; the dialog adds its
-    // margin on both sides. A negative frame size counts as empty.
+    // margin on both sides. A negative frame size counts as empty, and the
+    // whole stays within what the frame can paint.
     template <class Dialog>
     static void setFixedSize(Dialog* d, int margin, int w, int h)
     {
-        d->QWidget::setFixedSize(qMax(0, w) + 2 * margin, qMax(0, h) + 2 * margin);
+        d->QWidget::setFixedSize(framedEdge(w, margin), framedEdge(h, margin));
     }
     template <class Dialog>
-    static void setFixedWidth(Dialog* d, int margin, int w) { d->QWidget::setFixedWidth(qMax(0, w) + 2 * margin); }
+    static void setFixedWidth(Dialog* d, int margin, int w) { d->QWidget::setFixedWidth(framedEdge(w, margin)); }
     template <class Dialog>
-    static void setFixedHeight(Dialog* d, int margin, int h) { d->QWidget::setFixedHeight(qMax(0, h) + 2 * margin); }
+    static void setFixedHeight(Dialog* d, int margin, int h) { d->QWidget::setFixedHeight(framedEdge(h, margin)); }
 
     template <class Dialog>
     static void setWindowTitle(Dialog* d, const QString& title) { d->m_titleLabel->setText(title); }

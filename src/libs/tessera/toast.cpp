@@ -1,5 +1,6 @@
 #include <tessera/toast.h>
 
+#include "dialogshadow_p.h"
 #include "promptwigets_p.h"
 
 #include <zrwidgets/qssloader.h>
@@ -13,6 +14,7 @@
 #include <QPointer>
 #include <QTimer>
 
+#include <algorithm>
 #include <mutex>
 
 namespace {
@@ -76,7 +78,7 @@ Toast::Toast(QWidget* parent)
     auto* shadow = new QGraphicsDropShadowEffect(this);
     shadow->setOffset(0, 0);
     shadow->setColor(QColor(17, 18, 26, 255));
-    shadow->setBlurRadius(10.0);
+    shadow->setBlurRadius(TesseraPrivate::shadowBlur(10.0));
     setGraphicsEffect(shadow);
 
     m_iconLabel = new QLabel(this);
@@ -103,7 +105,11 @@ void Toast::setText(const QPoint& pos, const QString& text, QWidget* parent, eHi
 
     const int textWidth = TesseraPrivate::hintTextWidth(fontMetrics(), text);
     m_textLabel->setText(text);
-    setFixedWidth(textWidth + m_iconLabel->width() + 39);
+    // The shadow draws the toast into a picture of its size: a text too long
+    // for any window is cut there rather than asking for a picture as wide
+    // as the whole text.
+    setFixedWidth(std::min(tessera::bounds::kMaxPictureEdge,
+                           tessera::bounds::add(textWidth, m_iconLabel->width() + 39)));
 
     TesseraPrivate::setStateProperty(m_iconLabel, "ToolTipAreaHintIconLabel", TesseraPrivate::hintLevelName(level));
 
@@ -113,8 +119,12 @@ void Toast::setText(const QPoint& pos, const QString& text, QWidget* parent, eHi
     }
 
     show();
+    // A notice that is to stay must not be hidden by the time-out of the
+    // one it replaces.
     if (autoHide)
         m_timer->start(kHideAfterMs);
+    else
+        m_timer->stop();
 }
 
 QSize Toast::sizeHint() const

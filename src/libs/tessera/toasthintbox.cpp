@@ -1,5 +1,6 @@
 #include <tessera/toasthintbox.h>
 
+#include "dialogshadow_p.h"
 #include "promptwigets_p.h"
 
 #include <QKeyEvent>
@@ -21,6 +22,9 @@ ToastHintBox::ToastHintBox(QWidget* parent)
     setAttribute(Qt::WA_ShowWithoutActivating);
     setFocusPolicy(Qt::NoFocus);
     setMinimumSize(m_minContentWidth + 2 * m_margin, m_minContentHeight + 2 * m_margin);
+    // A very long text wraps into a box taller than any screen; its shadow
+    // is drawn into a picture of the box's size, so the box stops there.
+    setMaximumSize(tessera::bounds::kMaxPictureEdge, tessera::bounds::kMaxPictureEdge);
     buildUI();
     connectSignal();
 }
@@ -61,7 +65,8 @@ void ToastHintBox::setText(const QString& text, eToastHintLevel level)
     const int labelWidth = qMin(textWidth + 2 * m_textPadding, m_maxContentWidth);
     m_textLabel->setText(text);
     m_textLabel->setFixedWidth(labelWidth);
-    setFixedWidth(qMin(qMax(m_minContentWidth, labelWidth), m_maxContentWidth) + 4 * m_margin);
+    setFixedWidth(qMin(qMax(m_minContentWidth, labelWidth), m_maxContentWidth)
+                  + 4 * TesseraPrivate::frameMargin(m_margin));
 
     TesseraPrivate::setStateProperty(m_iconLabel, "ToastHintBoxStatus", TesseraPrivate::hintLevelName(level));
 

@@ -4,12 +4,14 @@
 
 #include <zrwidgets/qssloader.h>
 
+#include "dialogshadow_p.h"
 #include "titledframe_p.h"
 
 #include <QEvent>
 #include <QPainter>
 #include <QPainterPath>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -126,7 +128,10 @@ void WatermarkDialog::setWatermark(bool show)
 
 void WatermarkDialog::paintEvent(QPaintEvent*)
 {
-    const int m = m_shadowMargin;
+    // A subclass may have changed the margin: the sums stay within int and
+    // the rings no more than a shadow blur may be wide.
+    const int m = TesseraPrivate::frameMargin(m_shadowMargin);
+    const int rings = std::min(m, TesseraPrivate::kMaxShadowBlur);
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing, true);
 
@@ -144,12 +149,12 @@ void WatermarkDialog::paintEvent(QPaintEvent*)
     painter.setBrush(Qt::NoBrush);
     painter.drawPath(edge);
 
-    for (int i = 1; i < m; ++i) {
+    for (int i = 1; i < rings; ++i) {
         const int inset = m - i;
         QPainterPath ring;
         ring.setFillRule(Qt::WindingFill);
         ring.addRoundedRect(inset, inset, width() - 2 * inset, height() - 2 * inset, m, m, Qt::AbsoluteSize);
-        color.setAlpha(130 - int(30 * std::sqrt(std::pow(double(i + 1), 1.6))));
+        color.setAlpha(std::max(0, 130 - int(30 * std::sqrt(std::pow(double(i + 1), 1.6)))));
         painter.setPen(color);
         painter.drawPath(ring);
     }
