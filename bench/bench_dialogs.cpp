@@ -6,16 +6,6 @@
 //
 //   bench_dialogs [--rounds N] [--filter TEXT]   (QT_QPA_PLATFORM=offscreen works)
 
-// benchcore.h reads RUNNING_ON_VALGRIND in a default member initializer,
-// where GCC does not take the statement expression the macro expands to;
-// route it through a function first.
-#include <valgrind/callgrind.h>
-namespace {
-inline unsigned benchRunningOnValgrind() { return RUNNING_ON_VALGRIND; }
-} // namespace
-#undef RUNNING_ON_VALGRIND
-#define RUNNING_ON_VALGRIND benchRunningOnValgrind()
-
 #include "benchcore.h"
 
 #include <tessera/modeldialog.h>
