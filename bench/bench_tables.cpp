@@ -1,8 +1,23 @@
-// The progress table and the frozen-column table side by side with a plain
-// QTableView over the same 100,000 x 10 model. Each step is timed for each
-// view; the median of a few rounds is printed as a ratio to the plain view.
+// The table family beside stock Qt over the same models:
+//  - the progress table against a plain QTableView, 100,000 x 10;
+//  - the frozen-column frame against one QTableView set up like its parts
+//    (the same header, scroll mode and policies), 1,000,000 x 10;
+//  - the frozen-column frame shown and left idle for 2 s: timer events,
+//    paints and how much it grew.
 //
-//   bench_tables [rounds]      (QT_QPA_PLATFORM=offscreen works)
+//   bench_tables [--rounds N] [--filter TEXT]      (QT_QPA_PLATFORM=offscreen works)
+
+// The runner's options read RUNNING_ON_VALGRIND in a member initializer,
+// where GCC does not take the statement expression the macro expands to;
+// the same request made from a function works everywhere.
+#include <valgrind/valgrind.h>
+static inline bool tablesRunningOnValgrind()
+{
+    return RUNNING_ON_VALGRIND != 0;
+}
+#undef RUNNING_ON_VALGRIND
+#define RUNNING_ON_VALGRIND tablesRunningOnValgrind()
+#include "benchcore.h"
 
 #include <tessera/widgets/freezetableview.h>
 #include <tessera/widgets/headeritem.h>
@@ -12,28 +27,30 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QHeaderView>
+#include <QPointer>
 #include <QScrollBar>
 #include <QTableView>
 
-#include <algorithm>
-#include <cstdio>
-#include <functional>
 #include <memory>
-#include <vector>
 
 namespace {
 
-constexpr int kRows = 100000;
 constexpr int kColumns = 10;
+constexpr int kProgressRows = 100000;
+constexpr int kFrozenRows = 1000000;
 constexpr int kRowHeightChanges = 1000;
 constexpr int kGateRole = Qt::UserRole + 100;
 
 class BenchModel : public QAbstractTableModel
 {
 public:
+    explicit BenchModel(int rows)
+        : m_rows(rows)
+    {
+    }
     int rowCount(const QModelIndex& parent = QModelIndex()) const override
     {
-        return parent.isValid() ? 0 : kRows;
+        return parent.isValid() ? 0 : m_rows;
     }
     int columnCount(const QModelIndex& parent = QModelIndex()) const override
     {
@@ -49,6 +66,9 @@ public:
             return 1;
         return {};
     }
+
+private:
+    int m_rows;
 };
 
 // One kind of view under test, behind a common set of steps.
@@ -57,15 +77,15 @@ struct Subject {
     virtual QWidget* widget() = 0;
     virtual QTableView* scrollingTable() = 0;
     virtual void setModel(QAbstractItemModel* model) = 0;
-    virtual void prepare() {}
-    virtual void reportAll() {}
-    // The plain view's counterpart of a report: a repaint of its cells.
+    virtual void setRowHeight(int row, int height) = 0;
+    // Records progress for the rows; the stock side has nothing to record.
+    virtual void reportRows(int first, int last) { Q_UNUSED(first) Q_UNUSED(last) }
+    // The stock counterpart of a report: a repaint of the cells.
     virtual void report(int row)
     {
         Q_UNUSED(row)
         scrollingTable()->viewport()->update();
     }
-    virtual void setRowHeight(int row, int height) = 0;
 };
 
 struct PlainSubject : Subject {
@@ -76,20 +96,58 @@ struct PlainSubject : Subject {
     void setRowHeight(int row, int height) override { view.setRowHeight(row, height); }
 };
 
+// A QTableView prepared as each part of the frozen view is.
+struct MatchedSubject : PlainSubject {
+    MatchedSubject()
+    {
+        view.verticalHeader()->hide();
+        view.setFocusPolicy(Qt::NoFocus);
+        view.setFrameShape(QFrame::NoFrame);
+        view.setShowGrid(false);
+        view.viewport()->setAttribute(Qt::WA_Hover);
+        view.setEditTriggers(QAbstractItemView::NoEditTriggers);
+        view.setSelectionMode(QAbstractItemView::NoSelection);
+        view.setSelectionBehavior(QAbstractItemView::SelectRows);
+        view.setTabKeyNavigation(false);
+        view.setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+        view.setMouseTracking(true);
+        view.setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
+        view.setTextElideMode(Qt::ElideMiddle);
+        QHeaderView* header = view.horizontalHeader();
+        header->setMinimumSectionSize(0);
+        header->setSectionResizeMode(QHeaderView::Fixed);
+        header->setStretchLastSection(true);
+        header->setSectionsMovable(false);
+        header->setFixedHeight(43);
+    }
+};
+
 struct ProgressSubject : Subject {
     TableViewWithProgress view;
     QWidget* widget() override { return &view; }
     QTableView* scrollingTable() override { return &view; }
     void setModel(QAbstractItemModel* model) override { view.setModel(model); }
-    void prepare() override { view.setTotalWidth(view.totalWidth()); }
-    void reportAll() override
+    void setRowHeight(int row, int height) override { view.setRowHeight(row, height); }
+    void reportRows(int first, int last) override
     {
-        for (int row = 0; row < kRows; ++row)
+        view.setTotalWidth(view.totalWidth());
+        for (int row = first; row <= last; ++row)
             view.updateProgress(1, row, 1, 40);
     }
     void report(int row) override { view.updateProgress(1, row, 1, 60); }
-    void setRowHeight(int row, int height) override { view.setRowHeight(row, height); }
 };
+
+QMap<int, headProperty> headerProperties()
+{
+    QMap<int, headProperty> props;
+    for (int c = 0; c < kColumns; ++c) {
+        headProperty p;
+        p.name = QStringLiteral("Column %1").arg(c);
+        p.sortable = c % 2 == 0;
+        props.insert(c, p);
+    }
+    return props;
+}
 
 struct FrozenSubject : Subject {
     FreezeTableView view;
@@ -98,29 +156,19 @@ struct FrozenSubject : Subject {
     void setModel(QAbstractItemModel* model) override
     {
         view.setModel(model);
-        QMap<int, headProperty> props;
-        for (int c = 0; c < kColumns; ++c) {
-            headProperty p;
-            p.name = QStringLiteral("Column %1").arg(c);
-            p.sortable = c % 2 == 0;
-            props.insert(c, p);
-        }
+        QMap<int, headProperty> props = headerProperties();
         view.initHeaderView(props);
         view.setLeftFreezeCol(1);
         view.setRightFreezeCol(kColumns - 2);
     }
-    void reportAll() override
+    void setRowHeight(int row, int height) override { view.setRowHeight(row, height); }
+    void reportRows(int first, int last) override
     {
-        for (int row = 0; row < kRows; ++row)
+        for (int row = first; row <= last; ++row)
             view.updateProgress(1, row, 1, 40);
     }
     void report(int row) override { view.updateProgress(1, row, 1, 60); }
-    void setRowHeight(int row, int height) override { view.setRowHeight(row, height); }
 };
-
-enum Step { ShowStep, ScrollStep, ReportStep, RowHeightStep, StepCount, RecordAllStep = StepCount };
-const char* const kStepNames[StepCount] = {"set the model and show", "scroll to the bottom",
-                                           "one progress report and a repaint", "1,000 row-height changes"};
 
 void settle(QWidget* widget)
 {
@@ -128,52 +176,150 @@ void settle(QWidget* widget)
     widget->repaint();
 }
 
-// Runs the steps on a fresh view; returns the nanoseconds of each.
-std::vector<qint64> run(Subject& subject, QAbstractItemModel* model)
+using Factory = std::function<Subject*()>;
+
+// A subject built, given the model and shown, not counted.
+struct Prepared {
+    std::unique_ptr<Subject> subject;
+
+    void build(const Factory& make, QAbstractItemModel* model, bool show)
+    {
+        subject.reset(make());
+        subject->widget()->resize(1000, 600);
+        if (show) {
+            subject->setModel(model);
+            subject->widget()->show();
+            settle(subject->widget());
+        }
+    }
+};
+
+enum Step { ShowStep, ScrollStep, ReportStep, RowHeightStep };
+
+// One side of one step: everything before the step is preparation.
+bench::Side side(Step step, Factory make, QAbstractItemModel* model, int rows, int recordedRows)
 {
-    std::vector<qint64> times(StepCount + 1);
-    QWidget* widget = subject.widget();
-    widget->resize(1000, 600);
-    QElapsedTimer clock;
-
-    clock.start();
-    subject.setModel(model);
-    widget->show();
-    settle(widget);
-    times[ShowStep] = clock.nsecsElapsed();
-
-    // Every row has a record from here on: painting must not depend on it.
-    clock.restart();
-    subject.prepare();
-    subject.reportAll();
-    settle(widget);
-    times[RecordAllStep] = clock.nsecsElapsed();
-
-    clock.restart();
-    subject.scrollingTable()->scrollToBottom();
-    settle(widget);
-    times[ScrollStep] = clock.nsecsElapsed();
-
-    // The report's own repaint, as the event loop runs it.
-    clock.restart();
-    subject.report(kRows - 2);
-    QApplication::processEvents();
-    times[ReportStep] = clock.nsecsElapsed();
-
-    clock.restart();
-    for (int i = 0; i < kRowHeightChanges; ++i)
-        subject.setRowHeight(kRows - 1 - i, 30 + i % 7);
-    settle(widget);
-    times[RowHeightStep] = clock.nsecsElapsed();
-
-    widget->hide();
-    return times;
+    auto state = std::make_shared<Prepared>();
+    bench::Side s;
+    s.prepare = [=] {
+        state->build(make, model, step != ShowStep);
+        if (step == ScrollStep || step == ReportStep) {
+            // Rows have records from here on: painting must not depend on them.
+            state->subject->reportRows(rows - recordedRows, rows - 1);
+            settle(state->subject->widget());
+        }
+        if (step == ReportStep) {
+            state->subject->scrollingTable()->scrollToBottom();
+            settle(state->subject->widget());
+        }
+    };
+    s.work = [=] {
+        Subject& subject = *state->subject;
+        QWidget* widget = subject.widget();
+        switch (step) {
+        case ShowStep:
+            subject.setModel(model);
+            widget->show();
+            settle(widget);
+            break;
+        case ScrollStep:
+            subject.scrollingTable()->scrollToBottom();
+            settle(widget);
+            break;
+        case ReportStep:
+            // The report's own repaint, as the event loop runs it.
+            subject.report(rows - 2);
+            QApplication::processEvents();
+            break;
+        case RowHeightStep:
+            for (int i = 0; i < kRowHeightChanges; ++i)
+                subject.setRowHeight(rows - 1 - i, 30 + i % 7);
+            settle(widget);
+            break;
+        }
+    };
+    s.finish = [=] { state->subject.reset(); };
+    return s;
 }
 
-qint64 median(std::vector<qint64> values)
+const char* const kStepNames[] = {"set the model and show", "scroll to the bottom",
+                                  "one progress report and a repaint", "1,000 row-height changes"};
+
+void compareSteps(const char* family, const Factory& stock, const Factory& tessera, QAbstractItemModel* model,
+                  int rows, int recordedRows)
 {
-    std::sort(values.begin(), values.end());
-    return values.empty() ? 0 : values[values.size() / 2];
+    for (Step step : {ShowStep, ScrollStep, ReportStep, RowHeightStep}) {
+        const QByteArray name = QByteArray(family) + ": " + kStepNames[step];
+        if (!bench::selected(name.constData()))
+            continue;
+        bench::compare(name.constData(), side(step, stock, model, rows, recordedRows),
+                       side(step, tessera, model, rows, recordedRows));
+    }
+}
+
+// Counts the timer events and paints that reach a widget and its children.
+class EventCensus : public QObject
+{
+public:
+    explicit EventCensus(QWidget* root)
+        : m_root(root)
+    {
+        qApp->installEventFilter(this);
+    }
+    ~EventCensus() override { qApp->removeEventFilter(this); }
+    int timers = 0;
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::Timer && event->type() != QEvent::Paint)
+            return false;
+        for (QObject* o = watched; o; o = o->parent()) {
+            if (o == m_root) {
+                (event->type() == QEvent::Timer ? timers : paints)++;
+                break;
+            }
+        }
+        return false;
+    }
+
+private:
+    QPointer<QWidget> m_root;
+};
+
+void idle(const char* name, QAbstractItemModel* model, bool withHeaderItems)
+{
+    if (!bench::selected(name))
+        return;
+    FreezeTableView view;
+    view.setModel(model);
+    if (withHeaderItems) {
+        QMap<int, headProperty> props = headerProperties();
+        view.initHeaderView(props);
+    }
+    view.resize(1000, 600);
+    view.show();
+    settle(&view);
+    // Whatever showing started has ended by now in a sound widget.
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < 300)
+        QApplication::processEvents(QEventLoop::AllEvents, 50);
+
+    const QSize before = view.size();
+    EventCensus census(&view);
+    clock.restart();
+    while (clock.elapsed() < 2000)
+        QApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    const QSize after = view.size();
+    bench::report(name, QStringLiteral("%1 timer events, %2 paints in 2 s; size %3x%4 -> %5x%6")
+                            .arg(census.timers)
+                            .arg(census.paints)
+                            .arg(before.width())
+                            .arg(before.height())
+                            .arg(after.width())
+                            .arg(after.height()));
 }
 
 } // namespace
@@ -181,40 +327,20 @@ qint64 median(std::vector<qint64> values)
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
-    BenchModel model;
+    bench::parseArguments(app.arguments());
 
-    const char* const names[] = {"QTableView", "TableViewWithProgress", "FreezeTableView"};
-    std::vector<std::vector<std::vector<qint64>>> samples(3, std::vector<std::vector<qint64>>(StepCount + 1));
-    QElapsedTimer total;
-    total.start();
-    for (int round = 0; round < rounds; ++round) {
-        for (int kind = 0; kind < 3; ++kind) {
-            std::unique_ptr<Subject> subject;
-            if (kind == 0)
-                subject = std::make_unique<PlainSubject>();
-            else if (kind == 1)
-                subject = std::make_unique<ProgressSubject>();
-            else
-                subject = std::make_unique<FrozenSubject>();
-            const std::vector<qint64> times = run(*subject, &model);
-            for (int step = 0; step <= StepCount; ++step)
-                samples[kind][step].push_back(times[step]);
-        }
-    }
+    BenchModel progressModel(kProgressRows);
+    BenchModel frozenModel(kFrozenRows);
 
-    std::printf("%d rows x %d columns, median of %d rounds (ms; ratio to QTableView)\n", kRows, kColumns, rounds);
-    std::printf("%-36s %12s %24s %24s\n", "step", names[0], names[1], names[2]);
-    for (int step = 0; step < StepCount; ++step) {
-        const double plain = median(samples[0][step]) / 1e6;
-        const double progress = median(samples[1][step]) / 1e6;
-        const double frozen = median(samples[2][step]) / 1e6;
-        const double base = plain > 0 ? plain : 1e-9;
-        std::printf("%-36s %10.2f ms %12.2f ms %7.2fx %12.2f ms %7.2fx\n", kStepNames[step], plain, progress,
-                    progress / base, frozen, frozen / base);
-    }
-    std::printf("(setup, not compared: a first report for each of the %d rows took %.1f ms and %.1f ms)\n", kRows,
-                median(samples[1][RecordAllStep]) / 1e6, median(samples[2][RecordAllStep]) / 1e6);
-    std::printf("total %.1f s\n", total.nsecsElapsed() / 1e9);
+    compareSteps("progress view 100,000 x 10", [] { return new PlainSubject; },
+                 [] { return new ProgressSubject; }, &progressModel, kProgressRows, kProgressRows);
+    // Under callgrind a record for each of a million rows takes minutes to
+    // build; the records of the rows at the bottom are the ones painted.
+    compareSteps("frozen view 1,000,000 x 10", [] { return new MatchedSubject; },
+                 [] { return new FrozenSubject; }, &frozenModel, kFrozenRows, 1000);
+
+    BenchModel idleModel(1000);
+    idle("frozen view without header items, idle 2 s", &idleModel, false);
+    idle("frozen view with header items, idle 2 s", &idleModel, true);
     return 0;
 }

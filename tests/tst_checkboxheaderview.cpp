@@ -4,9 +4,12 @@
 #include <tessera/widgets/checkboxheaderview.h>
 #include <tessera/widgets/headeritem.h>
 
+#include <QPointer>
 #include <QScrollBar>
 #include <QStandardItemModel>
 #include <QTableView>
+
+#include <limits>
 
 namespace {
 
@@ -58,6 +61,22 @@ QStringList* recordSignals(CheckBoxHeaderView* header, QObject* context)
     return log;
 }
 
+// Deletes the header from whatever signal it is connected to.
+class Deleter : public QObject
+{
+    Q_OBJECT
+public:
+    QWidget* target = nullptr;
+    int calls = 0;
+public slots:
+    void deleteTarget()
+    {
+        ++calls;
+        delete target;
+        target = nullptr;
+    }
+};
+
 } // namespace
 
 class TestCheckBoxHeaderView : public QObject
@@ -74,6 +93,9 @@ private slots:
     void secondItemIgnored();
     void scrolledItemsHiddenAndPlaced();
     void painting();
+    void deletedFromOwnSignal_data();
+    void deletedFromOwnSignal();
+    void extremeValues();
 };
 
 void TestCheckBoxHeaderView::clickTogglesInOrder()
@@ -282,6 +304,85 @@ void TestCheckBoxHeaderView::painting()
     f.header->setBackGroudColor(QColor(10, 60, 10));
     image = TestSupport::render(f.header);
     QCOMPARE(TestSupport::pixel(image, QPoint(2, h / 2)), QColor(10, 60, 10));
+}
+
+void TestCheckBoxHeaderView::deletedFromOwnSignal_data()
+{
+    QTest::addColumn<QByteArray>("signal");
+    QTest::addColumn<int>("action");
+    QTest::newRow("signal_mousePressed") << QByteArray(SIGNAL(signal_mousePressed())) << 0;
+    QTest::newRow("checkStatusChange, press") << QByteArray(SIGNAL(checkStatusChange(bool))) << 0;
+    QTest::newRow("statusChange, press") << QByteArray(SIGNAL(statusChange(Qt::CheckState))) << 0;
+    QTest::newRow("checkStatusChange, double click") << QByteArray(SIGNAL(checkStatusChange(bool))) << 1;
+    QTest::newRow("statusChange, double click") << QByteArray(SIGNAL(statusChange(Qt::CheckState))) << 1;
+    QTest::newRow("checkStatusChange, setCheckState") << QByteArray(SIGNAL(checkStatusChange(bool))) << 2;
+    QTest::newRow("statusChange, setCheckState") << QByteArray(SIGNAL(statusChange(Qt::CheckState))) << 2;
+    QTest::newRow("signal_enter") << QByteArray(SIGNAL(signal_enter())) << 3;
+}
+
+void TestCheckBoxHeaderView::deletedFromOwnSignal()
+{
+    QFETCH(QByteArray, signal);
+    QFETCH(int, action);
+    // A header of its own, so that deleting it leaves no view behind that
+    // still points at it.
+    QStandardItemModel model(2, 3);
+    QPointer<CheckBoxHeaderView> header = new CheckBoxHeaderView(0, QSize(16, 16), Qt::Horizontal);
+    header->setModel(&model);
+    for (int c = 0; c < 3; ++c)
+        header->resizeSection(c, 100);
+    header->resize(300, 30);
+    header->show();
+    QVERIFY(QTest::qWaitForWindowExposed(header));
+
+    Deleter deleter;
+    deleter.target = header;
+    QVERIFY(connect(header, signal.constData(), &deleter, SLOT(deleteTarget())));
+    const QPoint centre(50, 15);
+    switch (action) {
+    case 0:
+        QTest::mousePress(header->viewport(), Qt::LeftButton, Qt::NoModifier, centre);
+        break;
+    case 1:
+        QTest::mouseDClick(header->viewport(), Qt::LeftButton, Qt::NoModifier, centre);
+        break;
+    case 2:
+        header->setCheckState(Qt::Checked);
+        break;
+    case 3: {
+        QEvent enter(QEvent::Enter);
+        QApplication::sendEvent(header, &enter);
+        break;
+    }
+    }
+    QCOMPARE(deleter.calls, 1);
+    QVERIFY(header.isNull());
+}
+
+void TestCheckBoxHeaderView::extremeValues()
+{
+    const int big = std::numeric_limits<int>::max();
+    const int small = std::numeric_limits<int>::min();
+    QStandardItemModel model(2, 3);
+    for (const QSize& size : {QSize(small, big), QSize(big, small), QSize(-1, -1), QSize(0, 0)}) {
+        CheckBoxHeaderView header(0, size, Qt::Horizontal);
+        header.setModel(&model);
+        header.resize(300, 30);
+        QVERIFY(!TestSupport::render(&header).isNull());
+    }
+
+    // A value that is not a check state keeps the last one and reports nothing.
+    CheckBoxHeaderView header(big, QSize(16, 16), Qt::Horizontal);
+    header.setModel(&model);
+    header.setCheckState(Qt::Checked);
+    QObject context;
+    QStringList* log = recordSignals(&header, &context);
+    header.setCheckState(Qt::CheckState(7));
+    QCOMPARE(header.checkState(), Qt::Checked);
+    QVERIFY(log->isEmpty());
+    header.setCheckColumnIndex(small);
+    header.resize(300, 30);
+    QVERIFY(!TestSupport::render(&header).isNull());
 }
 
 TESSERA_TEST_MAIN(TestCheckBoxHeaderView)

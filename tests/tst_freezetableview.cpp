@@ -6,9 +6,14 @@
 #include <tessera/widgets/tableviewwithprogress.h>
 
 #include <QCheckBox>
+#include <QLayout>
+#include <QPointer>
 #include <QScrollBar>
 #include <QStandardItemModel>
 #include <QtTest/qtestspontaneevent.h>
+
+#include <functional>
+#include <limits>
 
 namespace {
 
@@ -71,6 +76,23 @@ struct Fixture {
     TableViewWithProgress* right = nullptr;
 };
 
+// Deletes the frame from whatever signal it is connected to, as a host slot
+// that closes a page would.
+class Deleter : public QObject
+{
+    Q_OBJECT
+public:
+    QWidget* target = nullptr;
+    int calls = 0;
+public slots:
+    void deleteTarget()
+    {
+        ++calls;
+        delete target;
+        target = nullptr;
+    }
+};
+
 } // namespace
 
 class TestFreezeTableView : public QObject
@@ -94,6 +116,10 @@ private slots:
     void progressInAllParts();
     void ignoredInput();
     void deletedWithPendingUpdates();
+    void sizeStableWithoutHeaderItems();
+    void deletedFromOwnSignal_data();
+    void deletedFromOwnSignal();
+    void extremeValues();
 };
 
 void TestFreezeTableView::construction()
@@ -215,6 +241,10 @@ void TestFreezeTableView::columnResizeKeptInStep()
     f.main->setRowHeight(5, 44);
     QCOMPARE(f.left->rowHeight(5), 44);
     QCOMPARE(f.right->rowHeight(5), 44);
+    // The rows below follow in every part.
+    for (TableViewWithProgress* table : f.tables())
+        QCOMPARE(table->rowViewportPosition(10), f.main->rowViewportPosition(10));
+    QCOMPARE(f.left->rowAt(f.main->rowViewportPosition(6) + 1), 6);
 }
 
 void TestFreezeTableView::verticalScrollKeptInStep_data()
@@ -482,6 +512,177 @@ void TestFreezeTableView::deletedWithPendingUpdates()
     QTest::qWait(10);
     delete frame;
     QTest::qWait(150);
+}
+
+void TestFreezeTableView::sizeStableWithoutHeaderItems()
+{
+    // Without initHeaderView the header keeps its own height: the parts must
+    // still end where the main table's cells end, or the frame's layout grows
+    // to hold them and every growth starts the next.
+    QStandardItemModel model(30, 4);
+    FreezeTableView frame;
+    frame.setModel(&model);
+    frame.setLeftFreezeCol(0);
+    frame.resize(500, 300);
+    frame.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&frame));
+    QTest::qWait(250); // the delayed size update after showing
+    const QList<TableViewWithProgress*> tables = frame.findChildren<TableViewWithProgress*>();
+    TableViewWithProgress* main = tables.value(0);
+    TableViewWithProgress* left = tables.value(1);
+    QVERIFY(main && left);
+    QCOMPARE(left->height(), main->viewport()->geometry().bottom() + 1);
+
+    const QSize leftSize = left->size();
+    QTest::qWait(350);
+    QCOMPARE(frame.size(), QSize(500, 300));
+    QCOMPARE(left->size(), leftSize);
+    QCOMPARE(main->size(), QSize(500, 300));
+}
+
+void TestFreezeTableView::deletedFromOwnSignal_data()
+{
+    QTest::addColumn<QByteArray>("signal");
+    QTest::addColumn<int>("action");
+    QTest::newRow("signal_sectionResized, resizeSection") << QByteArray(SIGNAL(signal_sectionResized(int, int, int))) << 0;
+    QTest::newRow("signal_sectionResized, setColumnWidth") << QByteArray(SIGNAL(signal_sectionResized(int, int, int))) << 1;
+    QTest::newRow("signal_mousePress") << QByteArray(SIGNAL(signal_mousePress())) << 3;
+    QTest::newRow("hovered, mouse move") << QByteArray(SIGNAL(hovered(QModelIndex))) << 4;
+    QTest::newRow("hovered, leave") << QByteArray(SIGNAL(hovered(QModelIndex))) << 5;
+    QTest::newRow("signal_sort") << QByteArray(SIGNAL(signal_sort(int, EnumSortType))) << 7;
+    QTest::newRow("signal_headCheckBoxClicked") << QByteArray(SIGNAL(signal_headCheckBoxClicked(bool))) << 8;
+    QTest::newRow("signal_valueChange") << QByteArray(SIGNAL(signal_valueChange(int))) << 9;
+}
+
+void TestFreezeTableView::deletedFromOwnSignal()
+{
+    QFETCH(QByteArray, signal);
+    QFETCH(int, action);
+    QStandardItemModel model(20, 6);
+    QMap<int, headProperty> props;
+    for (int c = 0; c < 6; ++c) {
+        headProperty p;
+        p.name = QStringLiteral("Column %1").arg(c);
+        p.sortable = true;
+        props.insert(c, p);
+    }
+    QPointer<FreezeTableView> frame = new FreezeTableView;
+    frame->setModel(&model);
+    frame->initHeaderView(props);
+    frame->setStretchLastSection(false);
+    frame->setLeftFreezeCol(1);
+    frame->setRightFreezeCol(4);
+    frame->resize(400, 300);
+    frame->show();
+    QVERIFY(QTest::qWaitForWindowExposed(frame));
+    QTest::qWait(120);
+    const QList<TableViewWithProgress*> tables = frame->findChildren<TableViewWithProgress*>();
+    TableViewWithProgress* main = tables.value(0);
+    TableViewWithProgress* left = tables.value(1);
+
+    Deleter deleter;
+    deleter.target = frame;
+    QVERIFY(connect(frame, signal.constData(), &deleter, SLOT(deleteTarget())));
+    const QPoint cell = left->visualRect(model.index(2, 0)).center();
+    switch (action) {
+    case 0:
+        frame->resizeSection(2, 130);
+        break;
+    case 1:
+        frame->setColumnWidth(2, 130);
+        break;
+    case 2:
+        frame->setColumnHidden(2, true);
+        break;
+    case 3:
+        QTest::mousePress(left->viewport(), Qt::LeftButton, Qt::NoModifier, cell);
+        break;
+    case 4: {
+        QMouseEvent move(QEvent::MouseMove, cell, left->viewport()->mapToGlobal(cell), Qt::NoButton, Qt::NoButton,
+                         Qt::NoModifier);
+        QApplication::sendEvent(left->viewport(), &move);
+        break;
+    }
+    case 5: {
+        QEvent leave(QEvent::Leave);
+        QApplication::sendEvent(main, &leave);
+        break;
+    }
+    case 7:
+        left->headerItemMap().value(0)->setSortClicked();
+        break;
+    case 8: {
+        QCheckBox* box = left->headerItemMap().value(1)->findChild<QCheckBox*>();
+        QVERIFY(box);
+        QTest::mouseClick(box, Qt::LeftButton);
+        break;
+    }
+    case 9:
+        frame->setColFixWidth(2, 600);
+        QTRY_VERIFY(main->horizontalScrollBar()->maximum() > 0);
+        frame->setHorScroolBarValue(20);
+        break;
+    }
+    QCOMPARE(deleter.calls, 1);
+    QVERIFY(frame.isNull());
+    QTest::qWait(150); // the frame's delayed updates are gone with it
+}
+
+void TestFreezeTableView::extremeValues()
+{
+    Fixture f;
+    const int big = std::numeric_limits<int>::max();
+    const int small = std::numeric_limits<int>::min();
+    const QList<std::function<void()>> actions = {
+        [&] { f.frame.setLeftFreezeCol(big); },
+        [&] { f.frame.setRightFreezeCol(small); },
+        [&] { f.frame.setRightFreezeCol(big); },
+        [&] { f.frame.setLeftFreezeCol(small); },
+        [&] { f.frame.setColumnWidth(0, big); },
+        [&] { f.frame.resizeSection(1, big); },
+        [&] { f.frame.setColFixWidth(2, small); },
+        [&] { f.frame.setRowHeight(0, big); },
+        [&] { f.frame.setRowHeight(1, small); },
+        [&] { f.frame.setRowHeight(big, 40); },
+        [&] { f.frame.setColumnHidden(small, true); },
+        [&] { f.frame.setResizeMode(big, QHeaderView::Stretch); },
+        [&] { f.frame.setHorScroolBarValue(small); },
+        [&] { f.frame.setCurrentPage(small); },
+        [&] { f.frame.updateProgress(big, big, big, big); },
+        [&] { f.frame.updateProgress(1, 0, 1, small); },
+        [&] { f.frame.updateProgress(1, 1, 1, big); },
+        [&] { f.frame.setCurrentPage(1); },
+        [&] { f.frame.clearProgress(small, small); },
+    };
+    for (int i = 0; i < actions.size(); ++i) {
+        actions.at(i)();
+        f.frame.updateFrozenTableSize();
+        QVERIFY2(!TestSupport::render(&f.frame).isNull(), qPrintable(QString::number(i)));
+        for (TableViewWithProgress* table : f.tables()) {
+            QVERIFY(table->width() <= QWIDGETSIZE_MAX);
+            QVERIFY(table->height() <= QWIDGETSIZE_MAX);
+        }
+    }
+    QCOMPARE(f.main->rowHeight(0), 30);
+    QCOMPARE(f.main->columnWidth(2), 100);
+
+    // Sizes and margins, on a frame not shown (a shown one would take them on
+    // screen): bounded where they come in.
+    FreezeTableView bare;
+    QStandardItemModel model(3, 3);
+    bare.setModel(&model);
+    TableViewWithProgress* main = bare.findChildren<TableViewWithProgress*>().value(0);
+    bare.setTableFixedHeight(big);
+    QCOMPARE(main->maximumHeight(), QWIDGETSIZE_MAX);
+    bare.setTableFixedHeight(small);
+    QCOMPARE(main->maximumHeight(), 0);
+    bare.setContentMargin(big, small, big, small);
+    const QMargins margins = bare.layout()->contentsMargins();
+    QVERIFY(margins.left() > 0 && margins.left() < big / 4);
+    QCOMPARE(margins.top(), 0);
+    bare.layout()->activate();
+    QVERIFY(bare.minimumSizeHint().width() <= QWIDGETSIZE_MAX);
+    QVERIFY(!TestSupport::render(&bare).isNull());
 }
 
 TESSERA_TEST_MAIN(TestFreezeTableView)

@@ -120,6 +120,8 @@ private slots:
     void hugePageCount();
     void rebuildFromPageSlot();
     void deleteFromPageSlot();
+    void deleteFromPageSlotOnEveryPath_data();
+    void deleteFromPageSlotOnEveryPath();
 };
 
 void TestPageButtonWindow::buildsButtons_data()
@@ -314,6 +316,42 @@ void TestPageButtonWindow::deleteFromPageSlot()
     selector->setCount(100);
     connect(selector.data(), &PageSelector::signal_pageChanged, selector.data(), [&] { delete selector.data(); });
     barButton(*selector, "NextPageBtn")->click();
+    QVERIFY(selector.isNull());
+}
+
+void TestPageButtonWindow::deleteFromPageSlotOnEveryPath_data()
+{
+    QTest::addColumn<int>("maxPage");
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("action");
+    QTest::newRow("a page button") << 20 << "" << "c6";
+    QTest::newRow("a page button, few pages") << 5 << "" << "c3";
+    QTest::newRow("the right ellipsis") << 20 << "" << ">";
+    QTest::newRow("the left ellipsis") << 20 << "j12" << "<";
+    QTest::newRow("the last page") << 20 << "" << "c20";
+    QTest::newRow("previous") << 20 << "j9" << "p";
+    QTest::newRow("next, few pages") << 5 << "" << "n";
+    QTest::newRow("a jump") << 20 << "" << "j10";
+    QTest::newRow("a jump to the end") << 20 << "" << "j99";
+    QTest::newRow("a jump, few pages") << 5 << "" << "j4";
+}
+
+void TestPageButtonWindow::deleteFromPageSlotOnEveryPath()
+{
+    QFETCH(int, maxPage);
+    QFETCH(QString, before);
+    QFETCH(QString, action);
+    QPointer<PageSelector> selector = new PageSelector(maxPage, nullptr, 25);
+    selector->setCount(maxPage * 25);
+    selector->show();
+    run(*selector, before);
+    int calls = 0;
+    connect(selector.data(), &PageSelector::signal_pageChanged, selector.data(), [&] {
+        ++calls;
+        delete selector.data();
+    });
+    run(*selector, action);
+    QCOMPARE(calls, 1);
     QVERIFY(selector.isNull());
 }
 

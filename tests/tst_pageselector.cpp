@@ -71,6 +71,8 @@ private slots:
     void updateMaxPageNum();
     void enableChooser();
     void languageChange();
+    void extremeCounts_data();
+    void extremeCounts();
 };
 
 void TestPageSelector::recordRange_data()
@@ -257,6 +259,43 @@ void TestPageSelector::languageChange()
     QCoreApplication::processEvents();
     QCOMPARE(labels.at(0)->text(), range(51, 53, 53));
     QCOMPARE(chooserLabels(selector).at(0)->text(), QStringLiteral("每页显示"));
+}
+
+void TestPageSelector::extremeCounts_data()
+{
+    const int big = std::numeric_limits<int>::max();
+    const int small = std::numeric_limits<int>::min();
+    QTest::addColumn<int>("maxPage");
+    QTest::addColumn<int>("itemsPerPage");
+    QTest::addColumn<int>("count");
+    QTest::newRow("no pages at all") << small << small << small;
+    QTest::newRow("the most pages, the largest size") << big << big << big;
+    QTest::newRow("the most pages, no records") << big << 25 << 0;
+    QTest::newRow("one page, the largest count") << 1 << 1 << big;
+    QTest::newRow("few pages, a negative size") << 5 << -7 << big;
+}
+
+void TestPageSelector::extremeCounts()
+{
+    QFETCH(int, maxPage);
+    QFETCH(int, itemsPerPage);
+    QFETCH(int, count);
+    PageSelector selector(maxPage, nullptr, itemsPerPage);
+    QVERIFY(selector.itemCountInEachPage() >= 1);
+    selector.setCount(count);
+    for (int page : {std::numeric_limits<int>::min(), -1, 0, 3, std::numeric_limits<int>::max()}) {
+        selector.setCurrentPage(page);
+        selector.updataFilesGeneralInfo();
+        if (maxPage >= 1)
+            QVERIFY(current(selector) >= 1 && current(selector) <= maxPage);
+    }
+    barButton(selector, "PrevioustPageBtn")->click();
+    barButton(selector, "NextPageBtn")->click();
+    selector.updateMaxPageNum(std::numeric_limits<int>::min());
+    selector.updateMaxPageNum(std::numeric_limits<int>::max());
+    selector.updataFilesGeneralInfo();
+    QCOMPARE(current(selector), 1);
+    QVERIFY(!infoLabel(selector)->text().isEmpty());
 }
 
 TESSERA_TEST_MAIN(TestPageSelector)

@@ -10,8 +10,11 @@
 #include <QElapsedTimer>
 #include <QHeaderView>
 #include <QLabel>
+#include <QPointer>
 #include <QScrollBar>
 #include <QTimer>
+
+#include <limits>
 
 namespace {
 
@@ -161,6 +164,22 @@ QTimer* finishTimer(TableViewWithProgress& view)
     return nullptr;
 }
 
+// Deletes the view from whatever signal it is connected to.
+class Deleter : public QObject
+{
+    Q_OBJECT
+public:
+    QWidget* target = nullptr;
+    int calls = 0;
+public slots:
+    void deleteTarget()
+    {
+        ++calls;
+        delete target;
+        target = nullptr;
+    }
+};
+
 } // namespace
 
 class TestProgressTable : public QObject
@@ -186,6 +205,9 @@ private slots:
     void input();
     void emptyFrame();
     void deletedWhileAnimating();
+    void deletedFromOwnSignal_data();
+    void deletedFromOwnSignal();
+    void extremeValues();
 };
 
 void TestProgressTable::barPainted_data()
@@ -703,6 +725,92 @@ void TestProgressTable::deletedWhileAnimating()
     QTest::qWait(20);
     other.updateProgress(1, 1, 1, 40);
     QCOMPARE(TestSupport::render(other.viewport()).isNull(), false);
+}
+
+void TestProgressTable::deletedFromOwnSignal_data()
+{
+    QTest::addColumn<QByteArray>("signal");
+    QTest::addColumn<int>("action");
+    QTest::newRow("signal_mousePress") << QByteArray(SIGNAL(signal_mousePress())) << 0;
+    QTest::newRow("signal_mouseMove, move") << QByteArray(SIGNAL(signal_mouseMove(QModelIndex))) << 1;
+    QTest::newRow("signal_mouseMove, leave") << QByteArray(SIGNAL(signal_mouseMove(QModelIndex))) << 2;
+    QTest::newRow("signal_mouseMove, header entered") << QByteArray(SIGNAL(signal_mouseMove(QModelIndex))) << 3;
+}
+
+void TestProgressTable::deletedFromOwnSignal()
+{
+    QFETCH(QByteArray, signal);
+    QFETCH(int, action);
+    GateModel model(10);
+    QPointer<TableViewWithProgress> view = new TableViewWithProgress;
+    view->setModel(&model);
+    view->setMouseTracking(true);
+    view->resize(400, 300);
+    view->show();
+    QVERIFY(QTest::qWaitForWindowExposed(view));
+    view->updateProgress(1, 1, 3, 100); // the pulse and the finish timer run
+
+    Deleter deleter;
+    deleter.target = view;
+    QVERIFY(connect(view, signal.constData(), &deleter, SLOT(deleteTarget())));
+    QWidget* viewport = view->viewport();
+    const QPoint cell = view->visualRect(model.index(1, 1)).center();
+    switch (action) {
+    case 0:
+        QTest::mousePress(viewport, Qt::LeftButton, Qt::NoModifier, cell);
+        break;
+    case 1: {
+        QMouseEvent move(QEvent::MouseMove, cell, viewport->mapToGlobal(cell), Qt::NoButton, Qt::NoButton,
+                         Qt::NoModifier);
+        QApplication::sendEvent(viewport, &move);
+        break;
+    }
+    case 2: {
+        QEvent leave(QEvent::Leave);
+        QApplication::sendEvent(view, &leave);
+        break;
+    }
+    case 3: {
+        QEvent enter(QEvent::Enter);
+        QApplication::sendEvent(view->horizontalHeader(), &enter);
+        break;
+    }
+    }
+    QCOMPARE(deleter.calls, 1);
+    QVERIFY(view.isNull());
+    QTest::qWait(50);
+}
+
+void TestProgressTable::extremeValues()
+{
+    Fixture f;
+    f.takeBlank();
+    const int big = std::numeric_limits<int>::max();
+    const int small = std::numeric_limits<int>::min();
+    f.view.updateProgress(1, 0, 1, 100);
+    f.view.updateProgress(big, big, big, big);
+    f.view.updateProgress(small, small, small, small);
+    f.view.updateProgress(1, 1, 2, big);
+    f.view.updateProgress(1, 2, 1, small);
+    const QList<QPair<int, int>> widthsAndOffsets = {{big, small}, {big, big}, {small, big}, {big, 0}, {400, 0}};
+    for (const auto& wo : widthsAndOffsets) {
+        f.view.setTotalWidth(wo.first);
+        f.view.setTopLeft(wo.second);
+        QVERIFY(!f.image().isNull());
+    }
+    for (int column : {small, -1, big, 0}) {
+        f.view.setFreezeColumn(column);
+        QVERIFY(!f.image().isNull());
+    }
+    f.view.setCurrentPage(small);
+    QVERIFY(!f.image().isNull());
+    f.view.setCurrentPage(1);
+    // The sane state paints as before: a full bar in row 0, none in row 2.
+    const QImage shot = f.image();
+    QVERIFY(f.barAt(shot, 0, 390).isValid());
+    QVERIFY(!f.barAt(shot, 2, 20).isValid());
+    QCOMPARE(f.view.topLeft(small), 0);
+    QCOMPARE(f.view.totalWidth(), f.view.topLeft(big));
 }
 
 TESSERA_TEST_MAIN(TestProgressTable)

@@ -2,11 +2,14 @@
 #include <tessera/widgets/headeritem.h>
 #include <tessera/widgets/headeritem_p.h>
 
+#include "tessera/private/bounds.h"
+
 #include <zrwidgets/qssloader.h>
 
 #include <QCheckBox>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QStyleOptionButton>
 #include <QStyleOptionHeader>
 #include <QTreeView>
@@ -21,7 +24,9 @@ CheckBoxHeaderView::CheckBoxHeaderView(int checkColumn, QSize size, Qt::Orientat
     : QHeaderView(orientation, parent)
     , m_styleBox(new QCheckBox)
     , m_checkColumn(checkColumn)
-    , m_boxSize(size)
+    // The style paints the box at this size: no negative edge, nothing
+    // beyond what a picture may take.
+    , m_boxSize(tessera::bounds::pictureSize(size))
 {
     Tessera::Internal::registerTableMetaTypes();
     setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
@@ -47,7 +52,12 @@ CheckBoxHeaderView::~CheckBoxHeaderView()
 
 void CheckBoxHeaderView::setCheckState(Qt::CheckState state)
 {
+    // Not one of the three states: the last good one stays.
+    if (state != Qt::Unchecked && state != Qt::PartiallyChecked && state != Qt::Checked)
+        return;
     m_checkState = state;
+    // A host may delete the header from any of these signals.
+    const QPointer<CheckBoxHeaderView> self(this);
     if (state == Qt::Unchecked) {
         m_isOn = false;
         emit checkStatusChange(false);
@@ -55,7 +65,11 @@ void CheckBoxHeaderView::setCheckState(Qt::CheckState state)
         m_isOn = true;
         emit checkStatusChange(true);
     }
+    if (!self)
+        return;
     emit statusChange(state);
+    if (!self)
+        return;
     // Show the new state now rather than at whatever paint comes next.
     if (m_checkColumn >= 0 && m_checkColumn < count())
         updateSection(m_checkColumn);
@@ -124,21 +138,29 @@ bool CheckBoxHeaderView::hitsCheckSection(const QPoint& pos) const
     return logicalIndexAt(position) == m_checkColumn;
 }
 
-void CheckBoxHeaderView::toggle()
+bool CheckBoxHeaderView::toggle()
 {
     m_isPressed = true;
     m_isOn = !m_isOn;
     m_checkState = m_isOn ? Qt::Checked : Qt::Unchecked;
     updateSection(m_checkColumn);
+    const QPointer<CheckBoxHeaderView> self(this);
     emit checkStatusChange(m_isOn);
+    if (!self)
+        return false;
     emit statusChange(m_checkState);
+    return !self.isNull();
 }
 
 void CheckBoxHeaderView::mousePressEvent(QMouseEvent* event)
 {
+    // A host may delete the header from its slots; the press then ends there.
+    const QPointer<CheckBoxHeaderView> self(this);
     emit signal_mousePressed();
-    if (event->button() == Qt::LeftButton && hitsCheckSection(event->pos()))
-        toggle();
+    if (!self)
+        return;
+    if (event->button() == Qt::LeftButton && hitsCheckSection(event->pos()) && !toggle())
+        return;
     QHeaderView::mousePressEvent(event);
 }
 
@@ -146,8 +168,8 @@ void CheckBoxHeaderView::mouseDoubleClickEvent(QMouseEvent* event)
 {
     // The second press of a double click arrives here instead of as a press;
     // toggling again makes every physical click count.
-    if (event->button() == Qt::LeftButton && hitsCheckSection(event->pos()))
-        toggle();
+    if (event->button() == Qt::LeftButton && hitsCheckSection(event->pos()) && !toggle())
+        return;
     QHeaderView::mouseDoubleClickEvent(event);
 }
 
@@ -174,6 +196,7 @@ void CheckBoxHeaderView::mouseMoveEvent(QMouseEvent* event)
 void CheckBoxHeaderView::enterEvent(QEvent* event)
 {
     Q_UNUSED(event)
+    // Last: a host may delete the header from its slot.
     emit signal_enter();
 }
 

@@ -63,7 +63,8 @@ protected:
 private:
     // True when the check column is a real section and the position lies on it.
     bool hitsCheckSection(const QPoint& pos) const;
-    void toggle();
+    // False when a receiver of the signals deleted the header.
+    bool toggle();
 
     QCheckBox* m_styleBox = nullptr;
     int m_checkColumn = -1;

@@ -2,10 +2,13 @@
 #include <tessera/widgets/headeritem_p.h>
 #include <tessera/widgets/tableviewwithprogress.h>
 
+#include "tessera/private/bounds.h"
+
 #include <QAbstractListModel>
 #include <QCoreApplication>
 #include <QCheckBox>
 #include <QGridLayout>
+#include <QResizeEvent>
 #include <QScrollBar>
 #include <QStandardItemModel>
 #include <QStyledItemDelegate>
@@ -14,11 +17,44 @@
 
 namespace {
 
-constexpr int kHeaderHeight = 43;
 constexpr int kRightExtraWidth = 10;
 constexpr int kSelectAllColumn = 1;
 constexpr int kResizeDelay = 100;
 constexpr int kFixedHeightDelay = 1000;
+
+// The height a table gives its horizontal header, as QTableView lays it out.
+int headerHeight(const QTableView* table)
+{
+    const QHeaderView* header = table->horizontalHeader();
+    if (!header || header->isHidden())
+        return 0;
+    return qBound(header->minimumHeight(), header->sizeHint().height(), header->maximumHeight());
+}
+
+// Sets a fixed size only when it differs: an unchanged size must not ask
+// the layout to run again.
+void setFixedSizeIfChanged(QWidget* widget, const QSize& size)
+{
+    const QSize bounded = tessera::bounds::size(size);
+    if (widget->minimumSize() != bounded || widget->maximumSize() != bounded)
+        widget->setFixedSize(bounded);
+}
+
+// Resizes rows of a frozen part, whose row header is never shown, with that
+// header's updates off: it then does not look up where the row lies on
+// screen, which Qt finds by walking every row. With a million rows each part
+// would otherwise add the main table's whole cost to every row-height
+// change. The table itself still repaints the rows that changed.
+void setFollowerRowHeight(QTableView* table, int row, int height)
+{
+    QHeaderView* header = table->verticalHeader();
+    const bool quiet = header->isHidden() && header->updatesEnabled();
+    if (quiet)
+        header->setUpdatesEnabled(false);
+    table->setRowHeight(row, height);
+    if (quiet)
+        header->setUpdatesEnabled(true);
+}
 
 } // namespace
 
@@ -209,8 +245,14 @@ void FreezeTableView::updateLanguage(QMap<int, headProperty>& props)
 
 void FreezeTableView::setColumnWidth(int col, int width)
 {
-    for (TableViewWithProgress* table : tables())
+    // The main table's resize reaches the host through signal_sectionResized,
+    // and the host may delete the frame there.
+    const QPointer<FreezeTableView> self(this);
+    for (TableViewWithProgress* table : tables()) {
         table->setColumnWidth(col, width);
+        if (!self)
+            return;
+    }
 }
 
 void FreezeTableView::setColumSortType(int col, EnumSortType type)
@@ -221,8 +263,12 @@ void FreezeTableView::setColumSortType(int col, EnumSortType type)
 
 void FreezeTableView::setRowHeight(int row, int height)
 {
-    for (TableViewWithProgress* table : tables())
-        table->setRowHeight(row, height);
+    // The main table's resize brings the other two along (see
+    // slot_updateSectionHeight); they are set here too for rows the main
+    // table does not resize (a hidden row keeps its height for later).
+    m_mainTable->setRowHeight(row, height);
+    setFollowerRowHeight(m_leftTable, row, height);
+    setFollowerRowHeight(m_rightTable, row, height);
     updateFrozenTableSize();
 }
 
@@ -364,7 +410,11 @@ void FreezeTableView::setColumnHidden(int col, bool hide)
         m_rightHiddenByColumn = hide;
         applyRightVisibility();
     }
+    // Hiding or showing resizes the section, which reaches the host.
+    const QPointer<FreezeTableView> self(this);
     m_mainTable->setColumnHidden(col, hide);
+    if (!self)
+        return;
     if (Tessera::HeaderItem* item = m_mainTable->headerItemMap().value(col))
         item->setHidden(hide);
     // The frozen parts show the column as wide as the main table does (0 when
@@ -379,7 +429,10 @@ void FreezeTableView::resizeSection(int col, int size)
 {
     if (size <= 0)
         return;
+    const QPointer<FreezeTableView> self(this);
     m_mainTable->horizontalHeader()->resizeSection(col, size);
+    if (!self)
+        return;
     m_leftTable->horizontalHeader()->resizeSection(col, size);
     if (col >= m_rightFreezeCol)
         m_rightTable->horizontalHeader()->resizeSection(col, size);
@@ -388,7 +441,7 @@ void FreezeTableView::resizeSection(int col, int size)
 
 void FreezeTableView::setTableFixedHeight(int height)
 {
-    m_mainTable->setFixedHeight(height);
+    m_mainTable->setFixedHeight(tessera::bounds::edge(height));
     QTimer::singleShot(kFixedHeightDelay, this, &FreezeTableView::updateFrozenTableSize);
 }
 
@@ -403,7 +456,8 @@ void FreezeTableView::setScrollBarVisible(bool on)
 
 void FreezeTableView::setContentMargin(int left, int top, int right, int bottom)
 {
-    m_gridLayout->setContentsMargins(left, top, right, bottom);
+    using tessera::bounds::spacing;
+    m_gridLayout->setContentsMargins(spacing(left), spacing(top), spacing(right), spacing(bottom));
 }
 
 QPoint FreezeTableView::getRightTablePoint()
@@ -438,31 +492,39 @@ void FreezeTableView::updateProgress(int page, int row, int status, int value, b
 
 void FreezeTableView::updateFrozenTableSize()
 {
-    const int viewportHeight = m_mainTable->viewport()->height();
+    using tessera::bounds::add;
+    // The parts reach down to the bottom of the main table's cells: its
+    // viewport and the header above it, at the height the main table really
+    // gives its header (43 once initHeaderView has run). A guessed header
+    // height would make the parts taller than the main table, the frame's
+    // layout would grow to hold them, and each growth would start the next.
+    const int height = add(m_mainTable->viewport()->height(), headerHeight(m_mainTable));
     const QAbstractItemModel* model = m_mainTable->model();
     const int columns = model ? model->columnCount(m_mainTable->rootIndex()) : 0;
 
     int leftWidth = 0;
     for (int col = 0; col <= m_leftFreezeCol && col < columns; ++col)
-        leftWidth += m_mainTable->columnWidth(col);
-    m_leftTable->setFixedSize(leftWidth, viewportHeight + kHeaderHeight);
+        leftWidth = add(leftWidth, m_mainTable->columnWidth(col));
+    setFixedSizeIfChanged(m_leftTable, QSize(leftWidth, height));
 
     int rightWidth = 0;
     for (int col = 0; col < columns; ++col) {
         const bool inRightPart = col >= m_rightFreezeCol;
         if (inRightPart)
-            rightWidth += m_mainTable->columnWidth(col);
+            rightWidth = add(rightWidth, m_mainTable->columnWidth(col));
         // Columns come back when the right freeze column moves left again.
         if (m_rightTable->isColumnHidden(col) == inRightPart)
             m_rightTable->setColumnHidden(col, !inRightPart);
     }
-    m_rightTable->setFixedSize(rightWidth + kRightExtraWidth, viewportHeight + kHeaderHeight);
+    setFixedSizeIfChanged(m_rightTable, QSize(add(rightWidth, kRightExtraWidth), height));
     applyRightVisibility();
 }
 
 void FreezeTableView::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
+    if (event->size() == event->oldSize())
+        return;
     // The main table's viewport has its new height once the layout has run.
     QTimer::singleShot(kResizeDelay, this, &FreezeTableView::updateFrozenTableSize);
 }
@@ -499,7 +561,7 @@ void FreezeTableView::slot_updateSectionWidth(int logicalIndex, int oldSize, int
 void FreezeTableView::slot_updateSectionHeight(int logicalIndex, int oldSize, int newSize)
 {
     Q_UNUSED(oldSize)
-    m_leftTable->setRowHeight(logicalIndex, newSize);
-    m_rightTable->setRowHeight(logicalIndex, newSize);
+    setFollowerRowHeight(m_leftTable, logicalIndex, newSize);
+    setFollowerRowHeight(m_rightTable, logicalIndex, newSize);
     updateFrozenTableSize();
 }

@@ -2,6 +2,8 @@
 #include <tessera/widgets/checkboxheaderview.h>
 #include <tessera/widgets/headeritem_p.h>
 
+#include "tessera/private/bounds.h"
+
 #include <QKeyEvent>
 #include <QLayout>
 #include <QMouseEvent>
@@ -353,7 +355,7 @@ int TableViewWithProgress::topLeft(int column) const
     int width = 0;
     for (int col = 0; col < columns; ++col) {
         if (!isColumnHidden(col))
-            width += columnWidth(col);
+            width = tessera::bounds::add(width, columnWidth(col));
     }
     return width;
 }
@@ -488,8 +490,11 @@ void TableViewWithProgress::paintEvent(QPaintEvent* event)
             lastRow = bottom;
     }
 
-    const qint64 totalWidth = m_totalWidth;
-    const int left = columnViewportPosition(m_freezeColumn) - m_topLeft;
+    // Host-given widths and offsets: the bar is computed in 64 bits and cut
+    // to what a widget can show, so no sum leaves int.
+    const qint64 totalWidth = qMax(0, m_totalWidth);
+    const qint64 maxEdge = tessera::bounds::kMaxWidgetEdge;
+    const int left = int(qBound(-maxEdge, qint64(columnViewportPosition(m_freezeColumn)) - m_topLeft, maxEdge));
     const QColor failed = m_failedColor.isValid() ? m_failedColor : kRunningColor;
     const bool trusted = current == m_trackedModel.data();
 
@@ -508,7 +513,7 @@ void TableViewWithProgress::paintEvent(QPaintEvent* event)
         // A row the host gates off shows no bar; its progress stays.
         if (current->index(row, m_freezeColumn, root).data(kGateRole).toInt() < 1)
             continue;
-        const int width = int(totalWidth * qBound(0, record.value, 100) / 100);
+        const int width = int(qMin(totalWidth * qBound(0, record.value, 100) / 100, maxEdge));
         if (width <= 0)
             continue;
         painter.setBrush(record.status == Status_Failed ? failed : m_successColor);
@@ -521,19 +526,27 @@ void TableViewWithProgress::paintEvent(QPaintEvent* event)
 
 void TableViewWithProgress::mousePressEvent(QMouseEvent* event)
 {
+    // A host may delete the view from its slot; the press then ends here.
+    const QPointer<TableViewWithProgress> self(this);
     emit signal_mousePress();
+    if (!self)
+        return;
     QTableView::mousePressEvent(event);
 }
 
 void TableViewWithProgress::mouseMoveEvent(QMouseEvent* event)
 {
     QTableView::mouseMoveEvent(event);
+    // Last: a host may delete the view from its slot.
     emit signal_mouseMove(indexAt(event->pos()));
 }
 
 void TableViewWithProgress::leaveEvent(QEvent* event)
 {
+    const QPointer<TableViewWithProgress> self(this);
     emit signal_mouseMove(QModelIndex());
+    if (!self)
+        return;
     QWidget::leaveEvent(event);
 }
 
