@@ -7,16 +7,6 @@
 //
 //   bench_tables [--rounds N] [--filter TEXT]      (QT_QPA_PLATFORM=offscreen works)
 
-// The runner's options read RUNNING_ON_VALGRIND in a member initializer,
-// where GCC does not take the statement expression the macro expands to;
-// the same request made from a function works everywhere.
-#include <valgrind/valgrind.h>
-static inline bool tablesRunningOnValgrind()
-{
-    return RUNNING_ON_VALGRIND != 0;
-}
-#undef RUNNING_ON_VALGRIND
-#define RUNNING_ON_VALGRIND tablesRunningOnValgrind()
 #include "benchcore.h"
 
 #include <tessera/widgets/freezetableview.h>
