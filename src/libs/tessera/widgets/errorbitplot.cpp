@@ -205,6 +205,13 @@ ErrorBitPlot::ErrorBitPlot(QWidget* parent)
     initToolTip();
 
     connect(xAxis, QOverload<const QCPRange&>::of(&QCPAxis::rangeChanged), this, &ErrorBitPlot::xAxisChanged);
+
+    // The hover marks have a paint buffer of their own, so that a hover
+    // redraws them alone and not the curves under them (which may hold a
+    // million points).
+    if (QCPLayer* overlay = layer(QStringLiteral("overlay")))
+        overlay->setMode(QCPLayer::lmBuffered);
+    connect(this, &QCustomPlot::beforeReplot, this, &ErrorBitPlot::chooseLineDrawing);
 }
 
 ErrorBitPlot::~ErrorBitPlot() = default;
@@ -298,7 +305,21 @@ void ErrorBitPlot::setGraphData(QPointer<QCPGraph>& graph, QCPItemTracer* tracer
     }
 
     setAxisRectRange(keys, values);
-    graph->setData(keys, values);
+    // A point without a finite time has no place on the axis, and sorting
+    // NaN keys breaks the sort's ordering; such points are left out. An
+    // infinite count cannot be drawn either and becomes a gap, as NaN is.
+    QVector<double> finiteKeys;
+    QVector<double> shownValues;
+    const int count = qMin(keys.size(), values.size());
+    finiteKeys.reserve(count);
+    shownValues.reserve(count);
+    for (int i = 0; i < count; ++i) {
+        if (!std::isfinite(keys.at(i)))
+            continue;
+        finiteKeys.append(keys.at(i));
+        shownValues.append(std::isinf(values.at(i)) ? std::numeric_limits<double>::quiet_NaN() : values.at(i));
+    }
+    graph->setData(finiteKeys, shownValues);
 
     if (keys.size() == 1 && values.size() == 1) {
         // A lone point draws no line, so it gets a marker to be seen at all.
@@ -448,7 +469,40 @@ void ErrorBitPlot::xAxisChanged(QCPRange range)
     Q_UNUSED(range)
 }
 
-void ErrorBitPlot::hideHover()
+void ErrorBitPlot::chooseLineDrawing()
+{
+    // A curve with more points in view than twice its pixels is sampled by
+    // the plot into a zig-zag of column spans. Stroked as one polyline with
+    // the 2-px antialiased pen, that path costs a hundred times a plain
+    // line; drawn as separate segments it looks the same. A sparser curve
+    // keeps its polyline, whose joins are seen.
+    const QCPAxisRect* rect = axisRect(0);
+    const double pixels = qMax(1, rect && rect->width() > 0 ? rect->width() : width());
+    bool dense = false;
+    for (int i = 0; i < graphCount() && !dense; ++i) {
+        const QCPGraph* g = graph(i);
+        if (!g || !g->keyAxis() || !g->realVisibility())
+            continue;
+        const QCPRange range = g->keyAxis()->range();
+        const QSharedPointer<QCPGraphDataContainer> data = g->data();
+        const double shown = double(data->findEnd(range.upper, true) - data->findBegin(range.lower, true));
+        dense = shown > 2.0 * pixels;
+    }
+    setPlottingHint(QCP::phFastPolylines, dense);
+}
+
+void ErrorBitPlot::replotHover()
+{
+    // Only the marks changed: redraw their layer and show it over the
+    // buffered rest. The layer falls back to a full replot when the buffers
+    // are not ready yet.
+    if (QCPLayer* overlay = layer(QStringLiteral("overlay")))
+        overlay->replot();
+    else
+        replot(QCustomPlot::rpRefreshHint);
+}
+
+void ErrorBitPlot::hideHover(bool replotAll)
 {
     bool wasShown = false;
     if (m_toolTip && m_toolTip->isVisible()) {
@@ -465,8 +519,10 @@ void ErrorBitPlot::hideHover()
     }
     // Leaving the data should take the marks away at once, but an idle move
     // outside the curves must not redraw the plot each time.
-    if (wasShown)
+    if (wasShown && replotAll)
         replot(QCustomPlot::rpRefreshHint);
+    else if (wasShown)
+        replotHover();
 }
 
 bool ErrorBitPlot::event(QEvent* event)
@@ -496,8 +552,15 @@ void ErrorBitPlot::wheelEvent(QWheelEvent* event)
 
 void ErrorBitPlot::mouseMoveEvent(QMouseEvent* event)
 {
+    // Back from a wheel zoom's logarithmic scale, the curves themselves
+    // change and the whole plot is redrawn, not only the hover marks.
+    const bool scaleChanged = xAxis->scaleType() != QCPAxis::stLinear;
     xAxis->setScaleType(QCPAxis::stLinear);
+    const QPointer<ErrorBitPlot> self(this);
     QCustomPlot::mouseMoveEvent(event);
+    // A host may delete the plot from QCustomPlot's mouseMove signal.
+    if (!self)
+        return;
 
     if (m_isMousePressed || graphCount() == 0)
         return;
@@ -514,7 +577,7 @@ void ErrorBitPlot::mouseMoveEvent(QMouseEvent* event)
     const double x = xAxis->pixelToCoord(event->pos().x());
     const double y = yAxis->pixelToCoord(event->pos().y());
     if (!xAxis->range().contains(x) || !yAxis->range().contains(y)) {
-        hideHover();
+        hideHover(scaleChanged);
         return;
     }
 
@@ -538,7 +601,7 @@ void ErrorBitPlot::mouseMoveEvent(QMouseEvent* event)
         const double d1 = std::fabs(m_tracerPoints[1].first - x);
         m_graphType = d0 < d1 ? FirstNearer : (d1 < d0 ? SecondNearer : EqualDistance);
     } else {
-        hideHover();
+        hideHover(scaleChanged);
         return;
     }
 
@@ -550,7 +613,10 @@ void ErrorBitPlot::mouseMoveEvent(QMouseEvent* event)
         m_straightLine->setVisible(true);
     }
     showToolTips(shown.first.join(QLatin1Char('\n')), event->globalPos() + QPoint(10, 10));
-    replot(QCustomPlot::rpRefreshHint);
+    if (scaleChanged)
+        replot(QCustomPlot::rpRefreshHint);
+    else
+        replotHover();
 }
 
 } // namespace Tessera
