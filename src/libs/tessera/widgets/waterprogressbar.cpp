@@ -91,7 +91,11 @@ void WaterProgressBar::drawBg(QPainter* painter, int radius)
 void WaterProgressBar::drawWater(QPainter* painter, int radius)
 {
     const double r = radius;
-    const double level = r - r * m_value / 50.0;
+    // Far outside 0..100 the level would leave the disc by so much that the
+    // path's numbers lose their precision; a level well beyond the disc and
+    // its waves looks the same (full or empty).
+    const double reach = 2.0 * r + m_waveAmplitude + 10.0;
+    const double level = qBound(-reach, r - r * m_value / 50.0, reach);
 
     QPainterPath front;
     QPainterPath back;
