@@ -99,6 +99,11 @@ protected:
     }
 };
 
+// Reaches the graph's protected draw, for a recording painter.
+struct GraphAccess : QCPGraph {
+    using QCPGraph::draw;
+};
+
 class Bars : public Tessera::QTextCPBars
 {
 public:
@@ -356,7 +361,7 @@ private slots:
     }
 
     // More points in view than the curve has pixels: the plot samples them
-    // into column spans, drawn segment by segment; a sparse curve stays one
+    // into column spans, drawn as separate segments; a sparse curve stays one
     // polyline with its joins.
     void denseCurveDrawnBySegments_data()
     {
@@ -379,11 +384,20 @@ private slots:
         }
         plot.setMainGraphData(keys, values);
         plot.setXAxisMinMaxRange(T, T + points);
-        QCOMPARE(plot.plottingHints().testFlag(QCP::phFastPolylines), segments);
+        const auto strokes = [&plot] {
+            RecordingDevice device;
+            QCPPainter painter(&device);
+            (plot.graph(0)->*(&GraphAccess::draw))(&painter);
+            return device.engine.polygons.size();
+        };
+        if (segments)
+            QVERIFY2(strokes() > 1000, qPrintable(QString::number(strokes())));
+        else
+            QCOMPARE(strokes(), 1);
         // Zoomed in far enough, the dense curve is a polyline again.
         plot.xAxis->setRange(T, T + 50);
         plot.replot();
-        QVERIFY(!plot.plottingHints().testFlag(QCP::phFastPolylines));
+        QCOMPARE(strokes(), 1);
     }
 
     // Times that are no times are left out (sorting NaN keys breaks the

@@ -93,6 +93,71 @@ void setMinMaxRange(QCPAxis* axis, double min, double max)
     bound->setBounds(min, max);
 }
 
+// A loop's curve. A curve with more points in view than twice its pixels is
+// sampled by the plot into a zig-zag of column spans; stroked as one
+// polyline with the 2-px antialiased pen, that path costs a hundred times a
+// plain line. Drawn as separate segments in one call (the plot's own fast
+// line method, batched) it looks the same. A sparser curve stays one
+// polyline, whose joins are seen, and exports keep the plot's own drawing.
+class SampledGraph : public QCPGraph
+{
+public:
+    using QCPGraph::QCPGraph;
+
+protected:
+    void drawLinePlot(QCPPainter* painter, const QVector<QPointF>& lines) const override
+    {
+        if (!isDense() || painter->modes().testFlag(QCPPainter::pmVectorized)
+            || painter->modes().testFlag(QCPPainter::pmNoCaching) || painter->pen().style() != Qt::SolidLine) {
+            QCPGraph::drawLinePlot(painter, lines);
+            return;
+        }
+        if (painter->pen().color().alpha() == 0)
+            return;
+        applyDefaultAntialiasingHint(painter);
+        if (qFuzzyCompare(painter->pen().widthF(), 1.0)) {
+            QPen pen = painter->pen();
+            pen.setWidth(0);
+            painter->setPen(pen);
+        }
+        // A point that is no number (a gap) or off any scale ends the segments
+        // that touch it.
+        const auto usable = [](const QPointF& p) { return std::isfinite(p.x()) && std::isfinite(p.y()); };
+        if (painter->antialiasing()) {
+            QVector<QLineF> segments;
+            segments.reserve(lines.size());
+            for (int i = 1; i < lines.size(); ++i) {
+                if (usable(lines.at(i - 1)) && usable(lines.at(i)))
+                    segments.append(QLineF(lines.at(i - 1), lines.at(i)));
+            }
+            painter->QPainter::drawLines(segments);
+        } else {
+            // As the plot's painter draws a single line without antialiasing.
+            QVector<QLine> segments;
+            segments.reserve(lines.size());
+            for (int i = 1; i < lines.size(); ++i) {
+                if (usable(lines.at(i - 1)) && usable(lines.at(i)))
+                    segments.append(QLineF(lines.at(i - 1), lines.at(i)).toLine());
+            }
+            painter->QPainter::drawLines(segments);
+        }
+    }
+
+private:
+    bool isDense() const
+    {
+        const QCPAxis* keys = keyAxis();
+        if (!keys || !keys->axisRect() || mDataContainer->isEmpty())
+            return false;
+        const QRect rect = keys->axisRect()->rect();
+        const int pixels = qMax(1, keys->orientation() == Qt::Horizontal ? rect.width() : rect.height());
+        const QCPRange range = keys->range();
+        const double shown = double(mDataContainer->findEnd(range.upper, true)
+                                    - mDataContainer->findBegin(range.lower, true));
+        return shown > 2.0 * pixels;
+    }
+};
+
 QString timeText(double key)
 {
     // Keys are whole seconds; anything outside what a date can hold shows as the epoch.
@@ -211,7 +276,6 @@ ErrorBitPlot::ErrorBitPlot(QWidget* parent)
     // million points).
     if (QCPLayer* overlay = layer(QStringLiteral("overlay")))
         overlay->setMode(QCPLayer::lmBuffered);
-    connect(this, &QCustomPlot::beforeReplot, this, &ErrorBitPlot::chooseLineDrawing);
 }
 
 ErrorBitPlot::~ErrorBitPlot() = default;
@@ -295,9 +359,9 @@ void ErrorBitPlot::setGraphData(QPointer<QCPGraph>& graph, QCPItemTracer* tracer
         tracer->setVisible(false);
 
     if (!graph) {
-        graph = addGraph(nullptr, nullptr);
-        if (!graph)
+        if (!xAxis || !yAxis)
             return;
+        graph = new SampledGraph(xAxis, yAxis);
         graph->setPen(QPen(QBrush(color), 2, Qt::SolidLine));
         graph->setAntialiased(true);
         graph->setLineStyle(QCPGraph::lsLine);
@@ -467,28 +531,6 @@ int ErrorBitPlot::digitBitCount(int n)
 void ErrorBitPlot::xAxisChanged(QCPRange range)
 {
     Q_UNUSED(range)
-}
-
-void ErrorBitPlot::chooseLineDrawing()
-{
-    // A curve with more points in view than twice its pixels is sampled by
-    // the plot into a zig-zag of column spans. Stroked as one polyline with
-    // the 2-px antialiased pen, that path costs a hundred times a plain
-    // line; drawn as separate segments it looks the same. A sparser curve
-    // keeps its polyline, whose joins are seen.
-    const QCPAxisRect* rect = axisRect(0);
-    const double pixels = qMax(1, rect && rect->width() > 0 ? rect->width() : width());
-    bool dense = false;
-    for (int i = 0; i < graphCount() && !dense; ++i) {
-        const QCPGraph* g = graph(i);
-        if (!g || !g->keyAxis() || !g->realVisibility())
-            continue;
-        const QCPRange range = g->keyAxis()->range();
-        const QSharedPointer<QCPGraphDataContainer> data = g->data();
-        const double shown = double(data->findEnd(range.upper, true) - data->findBegin(range.lower, true));
-        dense = shown > 2.0 * pixels;
-    }
-    setPlottingHint(QCP::phFastPolylines, dense);
 }
 
 void ErrorBitPlot::replotHover()

@@ -94,7 +94,6 @@ private:
     // the whole plot when replotAll is set.
     void hideHover(bool replotAll);
     void replotHover();
-    void chooseLineDrawing();
 
     // The plot owns graphs and items, but a host may clear them through the
     // plot's own API, so they are watched rather than trusted.
