@@ -561,6 +561,21 @@ private slots:
             QVERIFY(qAbs(base.x() + width / 2 - bar.center().x()) <= 1.5);
         }
 
+        // Bars and spacings that are no numbers are left out and ignored.
+        bars->setSpacing(std::numeric_limits<double>::quiet_NaN());
+        bars->setSpacing(std::numeric_limits<double>::infinity());
+        QCOMPARE(bars->spacing(), 5.0);
+        bars->addData(2.5, std::numeric_limits<double>::infinity());
+        bars->addData(0.5, std::numeric_limits<double>::quiet_NaN());
+        RecordingDevice extreme;
+        {
+            QCPPainter painter(&extreme);
+            bars->draw(&painter);
+        }
+        QCOMPARE(extreme.engine.polygons.size(), 2);
+        QCOMPARE(extreme.engine.texts.size(), 2);
+        bars->setData({1, 2}, {1234, 7});
+
         bars->setShowBarValue(false);
         RecordingDevice plain;
         {
