@@ -1,5 +1,7 @@
 #include <tessera/widgets/waterprogressbar.h>
 
+#include "tessera/private/bounds.h"
+
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
@@ -101,7 +103,11 @@ void WaterProgressBar::drawWater(QPainter* painter, int radius)
     QPainterPath back;
     front.moveTo(-r, r);
     back.moveTo(-r, r);
-    for (int x = -radius; x <= radius; ++x) {
+    // One wave point per pixel on any real gauge; a gauge wider than a
+    // picture edge samples its waves more coarsely rather than building a
+    // path of millions of points on every paint.
+    const int step = radius > 0 ? 1 + (2 * radius - 1) / tessera::bounds::kMaxPictureEdge : 1;
+    for (int x = -radius; x <= radius; x = (x < radius && radius - x < step) ? radius : x + step) {
         double y1;
         double y2;
         if (m_value == 0.0) {
