@@ -96,9 +96,11 @@ void setMinMaxRange(QCPAxis* axis, double min, double max)
 // A loop's curve. A curve with more points in view than twice its pixels is
 // sampled by the plot into a zig-zag of column spans; stroked as one
 // polyline with the 2-px antialiased pen, that path costs a hundred times a
-// plain line. Drawn as separate segments in one call (the plot's own fast
-// line method, batched) it looks the same. A sparser curve stays one
-// polyline, whose joins are seen, and exports keep the plot's own drawing.
+// plain line. Drawn as separate segments in one call, as the plot's own
+// fast line method draws them, it costs a fraction and looks the same but
+// for the spans' tips, where the pen's square cap stands in for the join. A
+// sparser curve stays one polyline, whose joins are seen, and exports keep
+// the plot's own drawing.
 class SampledGraph : public QCPGraph
 {
 public:
