@@ -5,6 +5,7 @@
 #include <tessera/brindleunits/circletemperaturewidget.h>
 
 #include <QPainter>
+#include <QPointer>
 #include <QSignalSpy>
 #include <QtMath>
 
@@ -130,6 +131,64 @@ private slots:
         sendMouse(&disc, QEvent::MouseButtonRelease, QPoint(50, 60), QPoint(50, 60));
         QCOMPARE(order.size(), 3);
         QCOMPARE(order.at(2).mid(9), order.at(1).mid(8));
+    }
+
+    // A host may delete the disc from a slot of any of its signals, at any
+    // step of a drag.
+    void deleteFromOwnSignal_data()
+    {
+        QTest::addColumn<bool>("released");
+        QTest::addColumn<int>("emission");
+        QTest::newRow("valueChanged on press") << false << 0;
+        QTest::newRow("valueChanged on move") << false << 1;
+        QTest::newRow("valueChanged on release") << false << 2;
+        QTest::newRow("valueChangedByMouseReleased") << true << 0;
+    }
+    void deleteFromOwnSignal()
+    {
+        QFETCH(bool, released);
+        QFETCH(int, emission);
+        QWidget window;
+        QPointer<CircleTemperatureWidget> disc = new CircleTemperatureWidget(&window);
+        disc->setFixedSize(162, 162);
+        window.show();
+        int seen = 0;
+        const auto deleteAt = [&disc, &seen, emission] {
+            if (seen++ == emission)
+                delete disc.data();
+        };
+        if (released)
+            connect(disc.data(), &CircleTemperatureWidget::valueChangedByMouseReleased, deleteAt);
+        else
+            connect(disc.data(), &CircleTemperatureWidget::valueChanged, deleteAt);
+        const QPoint steps[] = {QPoint(60, 80), QPoint(70, 80), QPoint(75, 80)};
+        const QEvent::Type types[] = {QEvent::MouseButtonPress, QEvent::MouseMove, QEvent::MouseButtonRelease};
+        for (int i = 0; i < 3 && disc; ++i)
+            sendMouse(disc, types[i], steps[i], steps[i]);
+        QVERIFY(!disc);
+        QApplication::processEvents();
+    }
+
+    // The wheel is scaled once for the size it is shown at, and again when
+    // that size changes.
+    void wheelFollowsSize()
+    {
+        CircleTemperatureWidget disc(nullptr);
+        disc.setFixedSize(162, 162);
+        const QPoint probe(50, 120);
+        const auto reference = [&disc] {
+            QImage wheel(disc.size(), QImage::Format_ARGB32_Premultiplied);
+            wheel.fill(Qt::transparent);
+            QPainter painter(&wheel);
+            painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
+            painter.drawImage(disc.contentsRect(), QImage(QStringLiteral(":/image/colorpicker/colorpicker.png")));
+            return wheel;
+        };
+        QVERIFY(TestSupport::near(TestSupport::render(&disc).pixelColor(probe), reference().pixelColor(probe), 2));
+        disc.setFixedSize(130, 130);
+        QVERIFY(TestSupport::near(TestSupport::render(&disc).pixelColor(probe), reference().pixelColor(probe), 2));
+        disc.setContentsMargins(20, 20, 0, 0);
+        QVERIFY(TestSupport::near(TestSupport::render(&disc).pixelColor(probe), reference().pixelColor(probe), 2));
     }
 
     void setHueSaturationPlacesMarker_data()

@@ -13,6 +13,7 @@
 #include <QButtonGroup>
 #include <QLabel>
 #include <QLayout>
+#include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStackedWidget>
@@ -255,6 +256,41 @@ private slots:
         emit strip->signal_newHsv(0, 255, 128);
         QCOMPARE(shown(&dialog), (QVector<int>{128, 0, 0, 0, 255, 128}));
         QCOMPARE(echoes.total(), 0);
+    }
+
+    // A host may delete the dialog from signal_colorChanged reported by a
+    // release of the disc or the strip. (A QSlider deleted from its own
+    // sliderReleased fails inside Qt's handler, whatever the dialog does.)
+    void deleteFromColorChanged_data()
+    {
+        QTest::addColumn<QString>("input");
+        QTest::newRow("disc") << "disc";
+        QTest::newRow("strip") << "strip";
+    }
+    void deleteFromColorChanged()
+    {
+        QFETCH(QString, input);
+        QPointer<ColorPickerDialog> dialog = new ColorPickerDialog(QColor(255, 0, 0), nullptr);
+        dialog->show();
+        QVERIFY(QTest::qWaitForWindowExposed(dialog));
+        connect(dialog.data(), &ColorPickerDialog::signal_colorChanged, [&dialog] { delete dialog.data(); });
+        QWidget* target = nullptr;
+        QPoint pos;
+        if (input == QLatin1String("disc")) {
+            target = dialog->findChild<DisplayAdjust::CircleTemperatureWidget*>();
+            pos = QPoint(120, 81);
+        } else {
+            target = dialog->findChild<DisplayAdjust::ColorLuminancePicker*>();
+            pos = QPoint(14, 90);
+        }
+        QVERIFY(target);
+        sendMouse(target, QEvent::MouseButtonPress, pos, target->mapToGlobal(pos));
+        QVERIFY(dialog);
+        sendMouse(target, QEvent::MouseMove, pos + QPoint(8, 4), target->mapToGlobal(pos + QPoint(8, 4)));
+        QVERIFY(dialog);
+        sendMouse(target, QEvent::MouseButtonRelease, pos + QPoint(8, 4), target->mapToGlobal(pos + QPoint(8, 4)));
+        QVERIFY(!dialog);
+        QApplication::processEvents();
     }
 
     void pageButtonsSwitchPages()

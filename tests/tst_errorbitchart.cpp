@@ -5,10 +5,13 @@
 #include <tessera/widgets/qtextcpbars.h>
 
 #include <QPaintEngine>
+#include <QSignalSpy>
 #include <QPaintDevice>
 #include <QTextItem>
 
+#include <climits>
 #include <cmath>
+#include <limits>
 
 using TestSupport::near;
 using TestSupport::pixel;
@@ -94,6 +97,11 @@ protected:
         default: return 1;
         }
     }
+};
+
+// Reaches the graph's protected draw, for a recording painter.
+struct GraphAccess : QCPGraph {
+    using QCPGraph::draw;
 };
 
 class Bars : public Tessera::QTextCPBars
@@ -321,6 +329,118 @@ private slots:
         QVERIFY(!plot.tracer(0)->visible() && !plot.tracer(1)->visible() && !plot.line()->visible());
     }
 
+    // A hover redraws its marks on their own layer, not the curves under
+    // them; the painted chart still shows the marks. Back from a wheel's
+    // logarithmic scale the curves change, and the whole chart is redrawn.
+    void hoverRedrawsOnlyItsMarks()
+    {
+        Plot plot;
+        plot.setMainGraphData({T + 100, T + 200, T + 300}, {10, 20, 30});
+        prepare(plot);
+        plot.setXAxisMinMaxRange(T, T + 400);
+        QSignalSpy replots(&plot, &QCustomPlot::beforeReplot);
+
+        plot.hover(T + 210, 12);
+        QVERIFY(plot.tracer(0)->visible());
+        QCOMPARE(replots.count(), 0);
+        const QPoint marked = plot.pixelOf(T + 200, 20);
+        QImage shot = plot.grab().toImage();
+        QVERIFY2(near(pixel(shot, marked), QColor(QStringLiteral("#0E3463")), 12),
+                 qPrintable(pixel(shot, marked).name()));
+
+        plot.hoverPixel(QPoint(plot.axisRect()->left() - 10, plot.axisRect()->center().y()));
+        QVERIFY(!plot.tracer(0)->visible());
+        QCOMPARE(replots.count(), 0);
+        shot = plot.grab().toImage();
+        QVERIFY(!near(pixel(shot, marked), QColor(QStringLiteral("#0E3463")), 12));
+
+        plot.xAxis->setScaleType(QCPAxis::stLogarithmic);
+        plot.hover(T + 210, 12);
+        QCOMPARE(plot.xAxis->scaleType(), QCPAxis::stLinear);
+        QCOMPARE(replots.count(), 1);
+    }
+
+    // More points in view than the curve has pixels: the plot samples them
+    // into column spans, drawn as separate segments; a sparse curve stays one
+    // polyline with its joins.
+    void denseCurveDrawnBySegments_data()
+    {
+        QTest::addColumn<int>("points");
+        QTest::addColumn<bool>("segments");
+        QTest::newRow("sparse") << 100 << false;
+        QTest::newRow("dense") << 100000 << true;
+    }
+    void denseCurveDrawnBySegments()
+    {
+        QFETCH(int, points);
+        QFETCH(bool, segments);
+        Plot plot;
+        plot.resize(600, 400);
+        QVector<double> keys;
+        QVector<double> values;
+        for (int i = 0; i < points; ++i) {
+            keys << T + i;
+            values << (i * 7919) % 1000;
+        }
+        plot.setMainGraphData(keys, values);
+        plot.setXAxisMinMaxRange(T, T + points);
+        const auto strokes = [&plot] {
+            RecordingDevice device;
+            QCPPainter painter(&device);
+            (plot.graph(0)->*(&GraphAccess::draw))(&painter);
+            return device.engine.polygons.size();
+        };
+        if (segments)
+            QVERIFY2(strokes() > 1000, qPrintable(QString::number(strokes())));
+        else
+            QCOMPARE(strokes(), 1);
+        // Zoomed in far enough, the dense curve is a polyline again.
+        plot.xAxis->setRange(T, T + 50);
+        plot.replot();
+        QCOMPARE(strokes(), 1);
+    }
+
+    // Times that are no times are left out (sorting NaN keys breaks the
+    // sort); an infinite count is a gap, as NaN is. Extreme numbers draw and
+    // hover without harm.
+    void extremeData()
+    {
+        const double inf = std::numeric_limits<double>::infinity();
+        const double nan = std::numeric_limits<double>::quiet_NaN();
+        Plot plot;
+        plot.setMainGraphData({nan, T + 10, inf, T, -inf, T + 20, T + 30},
+                              {1, 2, 3, inf, 5, -inf, 1e308});
+        prepare(plot);
+        QCPGraph* main = plot.graph(0);
+        QCOMPARE(main->data()->size(), 4);
+        QCOMPARE(main->data()->constBegin()->key, T);
+        QVERIFY(std::isnan(main->data()->constBegin()->value));
+        QCOMPARE((main->data()->constBegin() + 1)->value, 2.0);
+        QVERIFY(std::isnan((main->data()->constBegin() + 2)->value));
+        plot.setXAxisMinMaxRange(T - 10, T + 40);
+        QVERIFY(!plot.toPixmap(300, 200).isNull());
+        plot.hover(T + 11, 0);
+
+        // Enough of them for the sort to partition.
+        QVector<double> keys;
+        QVector<double> values;
+        for (int i = 0; i < 300; ++i) {
+            keys << (i % 3 ? T + 300 - i : nan);
+            values << i;
+        }
+        plot.setMainGraphData(keys, values);
+        QCOMPARE(plot.graph(0)->data()->size(), 200);
+        QCOMPARE(plot.graph(0)->data()->constBegin()->key, T + 1);
+
+        plot.setBackupGraphData(QVector<QPair<quint64, int>>{{std::numeric_limits<quint64>::max(), INT_MIN},
+                                                             {0, INT_MAX}});
+        QCOMPARE(plot.graph(1)->data()->size(), 2);
+        plot.setXAxisMinMaxRange(-1e300, 1e300);
+        QVERIFY(!plot.toPixmap(300, 200).isNull());
+        plot.hoverPixel(plot.axisRect()->center());
+        plot.hoverPixel(QPoint(INT_MAX, INT_MIN));
+    }
+
     void hoverReach_data()
     {
         QTest::addColumn<double>("offset");
@@ -440,6 +560,21 @@ private slots:
             const double width = metrics.horizontalAdvance(engine.texts[i].text);
             QVERIFY(qAbs(base.x() + width / 2 - bar.center().x()) <= 1.5);
         }
+
+        // Bars and spacings that are no numbers are left out and ignored.
+        bars->setSpacing(std::numeric_limits<double>::quiet_NaN());
+        bars->setSpacing(std::numeric_limits<double>::infinity());
+        QCOMPARE(bars->spacing(), 5.0);
+        bars->addData(2.5, std::numeric_limits<double>::infinity());
+        bars->addData(0.5, std::numeric_limits<double>::quiet_NaN());
+        RecordingDevice extreme;
+        {
+            QCPPainter painter(&extreme);
+            bars->draw(&painter);
+        }
+        QCOMPARE(extreme.engine.polygons.size(), 2);
+        QCOMPARE(extreme.engine.texts.size(), 2);
+        bars->setData({1, 2}, {1234, 7});
 
         bars->setShowBarValue(false);
         RecordingDevice plain;

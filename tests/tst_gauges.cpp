@@ -168,6 +168,8 @@ void TestGauges::waterLevel_data()
     QTest::newRow("50 %: lower half") << 50.0 << false << true;
     QTest::newRow("100 %: full") << 100.0 << true << true;
     QTest::newRow("above 100") << 180.0 << true << true;
+    QTest::newRow("far above") << 1e300 << true << true;
+    QTest::newRow("far below") << -1e300 << false << false;
 }
 
 void TestGauges::waterLevel()

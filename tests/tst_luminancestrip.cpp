@@ -4,6 +4,7 @@
 
 #include <tessera/brindleunits/colorluminancepicker.h>
 
+#include <QPointer>
 #include <QSignalSpy>
 
 using DisplayAdjust::ColorLuminancePicker;
@@ -128,6 +129,86 @@ private slots:
         // An unbounded stored value paints without overflow and keeps the strip.
         strip.slot_setColor(100, 255, std::numeric_limits<int>::min());
         QVERIFY(!TestSupport::render(&strip).isNull());
+    }
+
+    // The value is a brightness of 0..255, whatever number the host gives.
+    void valueStaysWithinRange_data()
+    {
+        QTest::addColumn<int>("given");
+        QTest::addColumn<int>("kept");
+        QTest::newRow("above") << 300 << 255;
+        QTest::newRow("INT_MAX") << std::numeric_limits<int>::max() << 255;
+        QTest::newRow("negative") << -5 << 0;
+        QTest::newRow("INT_MIN") << std::numeric_limits<int>::min() << 0;
+        QTest::newRow("inside") << 90 << 90;
+    }
+    void valueStaysWithinRange()
+    {
+        QFETCH(int, given);
+        QFETCH(int, kept);
+        ColorLuminancePicker strip(nullptr);
+        strip.setFixedSize(28, 179);
+        QSignalSpy changed(&strip, &ColorLuminancePicker::signal_newHsv);
+        strip.slot_setColor(30, 200, given);
+        strip.slot_setColor(30, 200);
+        QCOMPARE(changed.count(), 1);
+        QCOMPARE(changed.at(0), hsv(30, 200, kept));
+        // The arrow stays beside the strip.
+        const QImage shot = TestSupport::render(&strip);
+        const int row = (255 - kept) * 169 / 255 + 5;
+        bool arrow = false;
+        for (int x = 18; x < 28; ++x)
+            arrow = arrow || qAlpha(shot.pixel(x, row)) > 40;
+        QVERIFY(arrow);
+    }
+
+    // A new value moves the arrow over the same gradient.
+    void dragKeepsGradient()
+    {
+        ColorLuminancePicker strip(nullptr);
+        strip.setFixedSize(28, 179);
+        strip.slot_setColor(120, 255, 255);
+        const QImage before = TestSupport::render(&strip).copy(10, 5, 8, 169);
+        sendMouse(&strip, QEvent::MouseButtonPress, QPoint(14, 60), QPoint(14, 60));
+        sendMouse(&strip, QEvent::MouseMove, QPoint(14, 120), QPoint(14, 120));
+        QCOMPARE(TestSupport::render(&strip).copy(10, 5, 8, 169), before);
+        strip.slot_setColor(0, 255);
+        QCOMPARE(TestSupport::pixel(TestSupport::render(&strip), QPoint(12, 6)).rgb(), qRgb(255, 0, 0));
+    }
+
+    // A host may delete the strip from a slot of either of its signals.
+    void deleteFromOwnSignal_data()
+    {
+        QTest::addColumn<bool>("released");
+        QTest::addColumn<int>("emission");
+        QTest::newRow("signal_newHsv on press") << false << 0;
+        QTest::newRow("signal_newHsv on move") << false << 1;
+        QTest::newRow("signal_newHsv on release") << false << 2;
+        QTest::newRow("signal_newHsvbyMouseReleased") << true << 0;
+    }
+    void deleteFromOwnSignal()
+    {
+        QFETCH(bool, released);
+        QFETCH(int, emission);
+        QWidget window;
+        QPointer<ColorLuminancePicker> strip = new ColorLuminancePicker(&window);
+        strip->setFixedSize(28, 179);
+        window.show();
+        int seen = 0;
+        const auto deleteAt = [&strip, &seen, emission] {
+            if (seen++ == emission)
+                delete strip.data();
+        };
+        if (released)
+            connect(strip.data(), &ColorLuminancePicker::signal_newHsvbyMouseReleased, deleteAt);
+        else
+            connect(strip.data(), &ColorLuminancePicker::signal_newHsv, deleteAt);
+        const int ys[] = {40, 80, 120};
+        const QEvent::Type types[] = {QEvent::MouseButtonPress, QEvent::MouseMove, QEvent::MouseButtonRelease};
+        for (int i = 0; i < 3 && strip; ++i)
+            sendMouse(strip, types[i], QPoint(14, ys[i]), QPoint(14, ys[i]));
+        QVERIFY(!strip);
+        QApplication::processEvents();
     }
 
     void tooSmallStripKeepsValue()

@@ -1,7 +1,10 @@
 #include "circletemperaturewidget.h"
 
+#include "tessera/private/bounds.h"
+
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QtMath>
 
 #include <algorithm>
@@ -74,12 +77,17 @@ void CircleTemperatureWidget::setHueSaturation(int hue, int saturation)
     update();
 }
 
+// A host slot may delete the widget from any of its signals; each handler
+// checks that it still exists before it touches a member again.
 void CircleTemperatureWidget::mousePressEvent(QMouseEvent* event)
 {
     if (distance(event->pos() - rect().center()) <= m_radius - 1) {
         m_isPressed = true;
         m_markerPos = event->pos();
+        const QPointer<CircleTemperatureWidget> self(this);
         emitValue(colorAt(m_markerPos));
+        if (!self)
+            return;
         update();
     }
     QWidget::mousePressEvent(event);
@@ -89,7 +97,10 @@ void CircleTemperatureWidget::mouseMoveEvent(QMouseEvent* event)
 {
     if (m_isPressed) {
         m_markerPos = event->pos() + rimCorrection(event->pos());
+        const QPointer<CircleTemperatureWidget> self(this);
         emitValue(colorAt(m_markerPos));
+        if (!self)
+            return;
         update();
     }
     QWidget::mouseMoveEvent(event);
@@ -101,19 +112,57 @@ void CircleTemperatureWidget::mouseReleaseEvent(QMouseEvent* event)
         m_isPressed = false;
         m_markerPos = event->pos() + rimCorrection(event->pos());
         const QColor color = colorAt(m_markerPos);
+        const QPointer<CircleTemperatureWidget> self(this);
         emitValue(color);
+        if (!self)
+            return;
         emit valueChangedByMouseReleased(color.red(), color.green(), color.blue());
+        if (!self)
+            return;
         update();
     }
     QWidget::mouseReleaseEvent(event);
 }
 
+// The wheel as it is painted: scaled once into the size it is shown at,
+// not on every paint. At its own size it is the image itself, converted
+// once to the screen's pixel format.
+void CircleTemperatureWidget::updateWheel(const QSize& size, qreal ratio)
+{
+    if (size == m_wheelSize && ratio == m_wheelRatio)
+        return;
+    m_wheelSize = size;
+    m_wheelRatio = ratio;
+    m_wheel = QPixmap();
+    if (m_image.isNull() || size.isEmpty())
+        return;
+    const QSize pixels = tessera::bounds::pictureSize(
+        QSize(qCeil(size.width() * ratio), qCeil(size.height() * ratio)));
+    if (pixels.isEmpty())
+        return;
+    if (pixels == m_image.size()) {
+        m_wheel = QPixmap::fromImage(m_image);
+    } else {
+        QImage scaled(pixels, QImage::Format_ARGB32_Premultiplied);
+        scaled.fill(Qt::transparent);
+        QPainter painter(&scaled);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
+        painter.drawImage(scaled.rect(), m_image);
+        painter.end();
+        m_wheel = QPixmap::fromImage(scaled);
+    }
+}
+
 void CircleTemperatureWidget::paintEvent(QPaintEvent* event)
 {
     Q_UNUSED(event)
+    const QRect target = contentsRect();
+    const qreal ratio = devicePixelRatioF();
+    updateWheel(target.size(), ratio);
     QPainter painter(this);
     painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
-    painter.drawImage(contentsRect(), m_image);
+    if (!m_wheel.isNull())
+        painter.drawPixmap(target, m_wheel);
     painter.drawPixmap(m_markerPos.x() - 6, m_markerPos.y() - 6, m_markerPixmap);
 }
 

@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QPixmap>
 #include <QPoint>
+#include <QSize>
 #include <QWidget>
 
 namespace DisplayAdjust {
@@ -41,6 +42,7 @@ private:
     QPoint rimCorrection(const QPoint& p) const;
     QColor colorAt(const QPoint& p) const;
     void emitValue(const QColor& color);
+    void updateWheel(const QSize& size, qreal ratio);
 
     int m_radius = 81;
     int m_maxSaturation = 255;
@@ -49,6 +51,10 @@ private:
     QPoint m_markerPos;
     double m_scale = 1.0;
     QPixmap m_markerPixmap;
+    // m_image as painted, for the size and pixel ratio it was made for.
+    QPixmap m_wheel;
+    QSize m_wheelSize;
+    qreal m_wheelRatio = 0;
 };
 
 } // namespace DisplayAdjust

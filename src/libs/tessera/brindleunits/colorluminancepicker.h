@@ -24,7 +24,7 @@ signals:
     void signal_newHsvbyMouseReleased(int h, int s, int v);
 
 public slots:
-    // Stores all three (the value as given) and repaints; emits nothing.
+    // Stores all three (the value bounded to 0..255) and repaints; emits nothing.
     void slot_setColor(int h, int s, int v);
     // A new hue and saturation with the current value; emits signal_newHsv.
     void slot_setColor(int h, int s);

@@ -93,6 +93,73 @@ void setMinMaxRange(QCPAxis* axis, double min, double max)
     bound->setBounds(min, max);
 }
 
+// A loop's curve. A curve with more points in view than twice its pixels is
+// sampled by the plot into a zig-zag of column spans; stroked as one
+// polyline with the 2-px antialiased pen, that path costs a hundred times a
+// plain line. Drawn as separate segments in one call, as the plot's own
+// fast line method draws them, it costs a fraction and looks the same but
+// for the spans' tips, where the pen's square cap stands in for the join. A
+// sparser curve stays one polyline, whose joins are seen, and exports keep
+// the plot's own drawing.
+class SampledGraph : public QCPGraph
+{
+public:
+    using QCPGraph::QCPGraph;
+
+protected:
+    void drawLinePlot(QCPPainter* painter, const QVector<QPointF>& lines) const override
+    {
+        if (!isDense() || painter->modes().testFlag(QCPPainter::pmVectorized)
+            || painter->modes().testFlag(QCPPainter::pmNoCaching) || painter->pen().style() != Qt::SolidLine) {
+            QCPGraph::drawLinePlot(painter, lines);
+            return;
+        }
+        if (painter->pen().color().alpha() == 0)
+            return;
+        applyDefaultAntialiasingHint(painter);
+        if (qFuzzyCompare(painter->pen().widthF(), 1.0)) {
+            QPen pen = painter->pen();
+            pen.setWidth(0);
+            painter->setPen(pen);
+        }
+        // A point that is no number (a gap) or off any scale ends the segments
+        // that touch it.
+        const auto usable = [](const QPointF& p) { return std::isfinite(p.x()) && std::isfinite(p.y()); };
+        if (painter->antialiasing()) {
+            QVector<QLineF> segments;
+            segments.reserve(lines.size());
+            for (int i = 1; i < lines.size(); ++i) {
+                if (usable(lines.at(i - 1)) && usable(lines.at(i)))
+                    segments.append(QLineF(lines.at(i - 1), lines.at(i)));
+            }
+            painter->QPainter::drawLines(segments);
+        } else {
+            // As the plot's painter draws a single line without antialiasing.
+            QVector<QLine> segments;
+            segments.reserve(lines.size());
+            for (int i = 1; i < lines.size(); ++i) {
+                if (usable(lines.at(i - 1)) && usable(lines.at(i)))
+                    segments.append(QLineF(lines.at(i - 1), lines.at(i)).toLine());
+            }
+            painter->QPainter::drawLines(segments);
+        }
+    }
+
+private:
+    bool isDense() const
+    {
+        const QCPAxis* keys = keyAxis();
+        if (!keys || !keys->axisRect() || mDataContainer->isEmpty())
+            return false;
+        const QRect rect = keys->axisRect()->rect();
+        const int pixels = qMax(1, keys->orientation() == Qt::Horizontal ? rect.width() : rect.height());
+        const QCPRange range = keys->range();
+        const double shown = double(mDataContainer->findEnd(range.upper, true)
+                                    - mDataContainer->findBegin(range.lower, true));
+        return shown > 2.0 * pixels;
+    }
+};
+
 QString timeText(double key)
 {
     // Keys are whole seconds; anything outside what a date can hold shows as the epoch.
@@ -205,6 +272,12 @@ ErrorBitPlot::ErrorBitPlot(QWidget* parent)
     initToolTip();
 
     connect(xAxis, QOverload<const QCPRange&>::of(&QCPAxis::rangeChanged), this, &ErrorBitPlot::xAxisChanged);
+
+    // The hover marks have a paint buffer of their own, so that a hover
+    // redraws them alone and not the curves under them (which may hold a
+    // million points).
+    if (QCPLayer* overlay = layer(QStringLiteral("overlay")))
+        overlay->setMode(QCPLayer::lmBuffered);
 }
 
 ErrorBitPlot::~ErrorBitPlot() = default;
@@ -288,9 +361,9 @@ void ErrorBitPlot::setGraphData(QPointer<QCPGraph>& graph, QCPItemTracer* tracer
         tracer->setVisible(false);
 
     if (!graph) {
-        graph = addGraph(nullptr, nullptr);
-        if (!graph)
+        if (!xAxis || !yAxis)
             return;
+        graph = new SampledGraph(xAxis, yAxis);
         graph->setPen(QPen(QBrush(color), 2, Qt::SolidLine));
         graph->setAntialiased(true);
         graph->setLineStyle(QCPGraph::lsLine);
@@ -298,7 +371,21 @@ void ErrorBitPlot::setGraphData(QPointer<QCPGraph>& graph, QCPItemTracer* tracer
     }
 
     setAxisRectRange(keys, values);
-    graph->setData(keys, values);
+    // A point without a finite time has no place on the axis, and sorting
+    // NaN keys breaks the sort's ordering; such points are left out. An
+    // infinite count cannot be drawn either and becomes a gap, as NaN is.
+    QVector<double> finiteKeys;
+    QVector<double> shownValues;
+    const int count = qMin(keys.size(), values.size());
+    finiteKeys.reserve(count);
+    shownValues.reserve(count);
+    for (int i = 0; i < count; ++i) {
+        if (!std::isfinite(keys.at(i)))
+            continue;
+        finiteKeys.append(keys.at(i));
+        shownValues.append(std::isinf(values.at(i)) ? std::numeric_limits<double>::quiet_NaN() : values.at(i));
+    }
+    graph->setData(finiteKeys, shownValues);
 
     if (keys.size() == 1 && values.size() == 1) {
         // A lone point draws no line, so it gets a marker to be seen at all.
@@ -448,7 +535,18 @@ void ErrorBitPlot::xAxisChanged(QCPRange range)
     Q_UNUSED(range)
 }
 
-void ErrorBitPlot::hideHover()
+void ErrorBitPlot::replotHover()
+{
+    // Only the marks changed: redraw their layer and show it over the
+    // buffered rest. The layer falls back to a full replot when the buffers
+    // are not ready yet.
+    if (QCPLayer* overlay = layer(QStringLiteral("overlay")))
+        overlay->replot();
+    else
+        replot(QCustomPlot::rpRefreshHint);
+}
+
+void ErrorBitPlot::hideHover(bool replotAll)
 {
     bool wasShown = false;
     if (m_toolTip && m_toolTip->isVisible()) {
@@ -465,8 +563,10 @@ void ErrorBitPlot::hideHover()
     }
     // Leaving the data should take the marks away at once, but an idle move
     // outside the curves must not redraw the plot each time.
-    if (wasShown)
+    if (wasShown && replotAll)
         replot(QCustomPlot::rpRefreshHint);
+    else if (wasShown)
+        replotHover();
 }
 
 bool ErrorBitPlot::event(QEvent* event)
@@ -496,8 +596,15 @@ void ErrorBitPlot::wheelEvent(QWheelEvent* event)
 
 void ErrorBitPlot::mouseMoveEvent(QMouseEvent* event)
 {
+    // Back from a wheel zoom's logarithmic scale, the curves themselves
+    // change and the whole plot is redrawn, not only the hover marks.
+    const bool scaleChanged = xAxis->scaleType() != QCPAxis::stLinear;
     xAxis->setScaleType(QCPAxis::stLinear);
+    const QPointer<ErrorBitPlot> self(this);
     QCustomPlot::mouseMoveEvent(event);
+    // A host may delete the plot from QCustomPlot's mouseMove signal.
+    if (!self)
+        return;
 
     if (m_isMousePressed || graphCount() == 0)
         return;
@@ -514,7 +621,7 @@ void ErrorBitPlot::mouseMoveEvent(QMouseEvent* event)
     const double x = xAxis->pixelToCoord(event->pos().x());
     const double y = yAxis->pixelToCoord(event->pos().y());
     if (!xAxis->range().contains(x) || !yAxis->range().contains(y)) {
-        hideHover();
+        hideHover(scaleChanged);
         return;
     }
 
@@ -538,7 +645,7 @@ void ErrorBitPlot::mouseMoveEvent(QMouseEvent* event)
         const double d1 = std::fabs(m_tracerPoints[1].first - x);
         m_graphType = d0 < d1 ? FirstNearer : (d1 < d0 ? SecondNearer : EqualDistance);
     } else {
-        hideHover();
+        hideHover(scaleChanged);
         return;
     }
 
@@ -550,7 +657,10 @@ void ErrorBitPlot::mouseMoveEvent(QMouseEvent* event)
         m_straightLine->setVisible(true);
     }
     showToolTips(shown.first.join(QLatin1Char('\n')), event->globalPos() + QPoint(10, 10));
-    replot(QCustomPlot::rpRefreshHint);
+    if (scaleChanged)
+        replot(QCustomPlot::rpRefreshHint);
+    else
+        replotHover();
 }
 
 } // namespace Tessera

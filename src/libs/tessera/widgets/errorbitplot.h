@@ -90,7 +90,10 @@ private slots:
 private:
     void setGraphData(QPointer<QCPGraph>& graph, QCPItemTracer* tracer, const QColor& color, const QColor& fill,
                       const QString& name, const QVector<double>& keys, const QVector<double>& values);
-    void hideHover();
+    // Hides the tool tip and the marks; redraws when something was shown,
+    // the whole plot when replotAll is set.
+    void hideHover(bool replotAll);
+    void replotHover();
 
     // The plot owns graphs and items, but a host may clear them through the
     // plot's own API, so they are watched rather than trusted.

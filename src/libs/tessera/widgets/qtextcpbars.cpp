@@ -3,6 +3,8 @@
 #include <QDebug>
 #include <QFontMetricsF>
 
+#include <cmath>
+
 namespace Tessera {
 
 QTextCPBars::QTextCPBars(QCPAxis* keyAxis, QCPAxis* valueAxis)
@@ -13,6 +15,13 @@ QTextCPBars::QTextCPBars(QCPAxis* keyAxis, QCPAxis* valueAxis)
 }
 
 QTextCPBars::~QTextCPBars() = default;
+
+void QTextCPBars::setSpacing(double spacing)
+{
+    if (!std::isfinite(spacing) || std::fabs(spacing) > 1e6)
+        return;
+    m_spacing = spacing;
+}
 
 void QTextCPBars::draw(QCPPainter* painter)
 {
@@ -46,6 +55,9 @@ void QTextCPBars::draw(QCPPainter* painter)
                 painter->setPen(mPen);
             }
             applyDefaultAntialiasingHint(painter);
+            // A bar without a finite key or value has no place on the chart.
+            if (!std::isfinite(it->key) || !std::isfinite(it->value))
+                continue;
             const QRectF barRect = getBarRect(it->key, it->value);
             painter->drawPolygon(barRect);
             if (m_showBarValue)

@@ -20,7 +20,8 @@ public:
 
     void setTextAlignment(Qt::Alignment alignment) { m_textAlignment = alignment; }
     Qt::Alignment textAligment() const { return m_textAlignment; }
-    void setSpacing(double spacing) { m_spacing = spacing; }
+    // A spacing that is no number, or beyond any screen, is ignored.
+    void setSpacing(double spacing);
     double spacing() const { return m_spacing; }
     void setFont(const QFont& font) { m_font = font; }
     QFont font() const { return m_font; }

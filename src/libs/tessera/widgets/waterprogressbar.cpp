@@ -1,5 +1,7 @@
 #include <tessera/widgets/waterprogressbar.h>
 
+#include "tessera/private/bounds.h"
+
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
@@ -91,13 +93,21 @@ void WaterProgressBar::drawBg(QPainter* painter, int radius)
 void WaterProgressBar::drawWater(QPainter* painter, int radius)
 {
     const double r = radius;
-    const double level = r - r * m_value / 50.0;
+    // Far outside 0..100 the level would leave the disc by so much that the
+    // path's numbers lose their precision; a level well beyond the disc and
+    // its waves looks the same (full or empty).
+    const double reach = 2.0 * r + m_waveAmplitude + 10.0;
+    const double level = qBound(-reach, r - r * m_value / 50.0, reach);
 
     QPainterPath front;
     QPainterPath back;
     front.moveTo(-r, r);
     back.moveTo(-r, r);
-    for (int x = -radius; x <= radius; ++x) {
+    // One wave point per pixel on any real gauge; a gauge wider than a
+    // picture edge samples its waves more coarsely rather than building a
+    // path of millions of points on every paint.
+    const int step = radius > 0 ? 1 + (2 * radius - 1) / tessera::bounds::kMaxPictureEdge : 1;
+    for (int x = -radius; x <= radius; x = (x < radius && radius - x < step) ? radius : x + step) {
         double y1;
         double y2;
         if (m_value == 0.0) {
