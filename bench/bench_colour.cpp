@@ -5,15 +5,6 @@
 //
 //   bench_colour [--rounds N] [--filter TEXT]   (QT_QPA_PLATFORM=offscreen works)
 
-// The runner asks valgrind in a default member initialiser, where GCC does
-// not take the client request's statement expression; ask through a function.
-#include <valgrind/valgrind.h>
-static inline bool benchRunningOnValgrind()
-{
-    return RUNNING_ON_VALGRIND != 0;
-}
-#undef RUNNING_ON_VALGRIND
-#define RUNNING_ON_VALGRIND benchRunningOnValgrind()
 #include "benchcore.h"
 
 #include <tessera/brindleunits/circletemperaturewidget.h>

@@ -21,7 +21,15 @@
 #include <QString>
 #include <QStringList>
 
+// valgrind's client requests are only needed to count instructions; without
+// its headers (Windows, or a machine without valgrind) the runner times only.
+#if __has_include(<valgrind/callgrind.h>)
 #include <valgrind/callgrind.h>
+#else
+#define RUNNING_ON_VALGRIND 0
+#define CALLGRIND_ZERO_STATS
+#define CALLGRIND_DUMP_STATS_AT(label) (void)(label)
+#endif
 
 #include <algorithm>
 #include <cstdio>
