@@ -253,6 +253,7 @@ private slots:
     void popupStyleGeometry();
     void popupStyleFreed();
     void popupOpensAtPopupX();
+    void popupMeasuresOneRow();
     void keys_data();
     void keys();
     void wheelGoesToParent();
@@ -694,6 +695,42 @@ void TestVComboBox::popupOpensAtPopupX()
     moved->showPopup();
     QCOMPARE(moved->view()->window()->x() - moved->mapToGlobal(QPoint()).x(), 40);
     moved->hidePopup();
+}
+
+void TestVComboBox::popupMeasuresOneRow()
+{
+    // Counts how often the list asks a row for its size.
+    class CountingDelegate : public QStyledItemDelegate
+    {
+    public:
+        using QStyledItemDelegate::QStyledItemDelegate;
+        mutable int hints = 0;
+        QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
+        {
+            ++hints;
+            return QStyledItemDelegate::sizeHint(option, index);
+        }
+    };
+
+    VComboBox combo;
+    auto* delegate = new CountingDelegate(&combo);
+    combo.view()->setItemDelegate(delegate);
+    QStringList items;
+    for (int i = 0; i < 300; ++i)
+        items << QStringLiteral("Item %1").arg(i);
+    combo.addItems(items);
+    combo.resize(160, 24);
+    combo.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&combo));
+    combo.showPopup();
+    QCoreApplication::processEvents();
+    QVERIFY(combo.view()->isVisible());
+    // The rows are one line each: one is measured, not every one of them.
+    QVERIFY2(delegate->hints < 30, qPrintable(QString::number(delegate->hints)));
+    const QAbstractItemView* view = combo.view();
+    QCOMPARE(view->visualRect(combo.model()->index(299, 0)).height(),
+             view->visualRect(combo.model()->index(0, 0)).height());
+    combo.hidePopup();
 }
 
 void TestVComboBox::keys_data()

@@ -151,12 +151,17 @@ VComboBox::VComboBox(QWidget* parent, bool trackText, bool noStyleSheet)
     , m_customText(tr("Mixed"))
     , m_trackText(trackText)
 {
-    if (!noStyleSheet)
-        setStyleSheet(QssLoader::load(QStringLiteral(":/brindleunits/vcombox.css")));
     setFocusPolicy(Qt::StrongFocus);
 
-    setView(new QListView);
+    // The model goes in before the view, so that the popup's views are
+    // connected to it once and not first to the default model; the sheet
+    // comes last, when every part it styles exists and is styled once.
     setModel(new VComboBoxModel(this));
+    auto* list = new QListView;
+    // Every row of the list is one line of text of the same height, so the
+    // list measures one row instead of laying out the text of each.
+    list->setUniformItemSizes(true);
+    setView(list);
 
     // While the open list scrolls under a resting mouse, the highlight
     // follows the cursor without announcing a selection.
@@ -177,6 +182,9 @@ VComboBox::VComboBox(QWidget* parent, bool trackText, bool noStyleSheet)
         connect(this, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
                 [this](int) { m_customEditText.clear(); });
     }
+
+    if (!noStyleSheet)
+        setStyleSheet(QssLoader::load(QStringLiteral(":/brindleunits/vcombox.css")));
 }
 
 VComboBox::~VComboBox()
