@@ -22,6 +22,7 @@
 #include <QWheelEvent>
 
 #include <algorithm>
+#include <limits>
 
 Q_DECLARE_METATYPE(QStyle::SubControl)
 
@@ -254,6 +255,10 @@ private slots:
     void popupStyleFreed();
     void popupOpensAtPopupX();
     void popupMeasuresOneRow();
+    void popupXIsBounded_data();
+    void popupXIsBounded();
+    void deletedFromItsSignals_data();
+    void deletedFromItsSignals();
     void keys_data();
     void keys();
     void wheelGoesToParent();
@@ -731,6 +736,84 @@ void TestVComboBox::popupMeasuresOneRow()
     QCOMPARE(view->visualRect(combo.model()->index(299, 0)).height(),
              view->visualRect(combo.model()->index(0, 0)).height());
     combo.hidePopup();
+}
+
+void TestVComboBox::popupXIsBounded_data()
+{
+    QTest::addColumn<int>("x");
+    QTest::addColumn<int>("left");
+    QTest::newRow("INT_MAX") << std::numeric_limits<int>::max() << (1 << 20);
+    QTest::newRow("INT_MIN") << std::numeric_limits<int>::min() << -(1 << 20);
+    QTest::newRow("ordinary") << -35 << -35;
+}
+
+void TestVComboBox::popupXIsBounded()
+{
+    QFETCH(int, x);
+    QFETCH(int, left);
+    VComboBox combo;
+    combo.resize(200, 24);
+    combo.setShowPopupProperty(true);
+    combo.setPopupX(x);
+    QStyleOptionComboBox option;
+    option.initFrom(&combo);
+    const QRect popup =
+        combo.style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxListBoxPopup, &combo);
+    QCOMPARE(popup, QRect(left, 0, 200, 24));
+    combo.addItems({QStringLiteral("a"), QStringLiteral("b")});
+    combo.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&combo));
+    combo.showPopup();
+    QVERIFY(combo.view()->isVisible());
+    combo.hidePopup();
+}
+
+void TestVComboBox::deletedFromItsSignals_data()
+{
+    QTest::addColumn<int>("trigger");
+    QTest::newRow("signal_leave from a press") << 0;
+    QTest::newRow("signal_leave from leaving") << 1;
+    QTest::newRow("signal_enter") << 2;
+    QTest::newRow("signal_showpopup") << 3;
+}
+
+void TestVComboBox::deletedFromItsSignals()
+{
+    QFETCH(int, trigger);
+    QWidget window;
+    window.resize(300, 100);
+    QPointer<VComboBox> combo = new VComboBox(&window);
+    combo->setGeometry(10, 10, 150, 24);
+    combo->addItems({QStringLiteral("a"), QStringLiteral("b")});
+    combo->setCustomEditText(QStringLiteral("edited"));
+    combo->setAbnormal(true);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    auto drop = [&combo] { delete combo.data(); };
+
+    switch (trigger) {
+    case 0:
+        connect(combo.data(), &VComboBox::signal_leave, this, drop);
+        QTest::mousePress(combo.data(), Qt::LeftButton, Qt::NoModifier, QPoint(20, 12));
+        break;
+    case 1: {
+        connect(combo.data(), &VComboBox::signal_leave, this, drop);
+        QEvent leave(QEvent::Leave);
+        QCoreApplication::sendEvent(combo.data(), &leave);
+        break;
+    }
+    case 2: {
+        connect(combo.data(), &VComboBox::signal_enter, this, drop);
+        QEvent enter(QEvent::Enter);
+        QCoreApplication::sendEvent(combo.data(), &enter);
+        break;
+    }
+    case 3:
+        connect(combo.data(), &VComboBox::signal_showpopup, this, drop);
+        combo->showPopup();
+        break;
+    }
+    QVERIFY(combo.isNull());
 }
 
 void TestVComboBox::keys_data()

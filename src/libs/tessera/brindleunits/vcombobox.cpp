@@ -3,6 +3,8 @@
 #include "tessera/brindleunits/vcombobox_p.h"
 #include <tessera/brindleunits/vcomboboxdelegate.h>
 
+#include "tessera/private/bounds.h"
+
 #include <zrwidgets/qssloader.h>
 
 #include <QAbstractItemView>
@@ -118,7 +120,8 @@ PopupMenuStyle::PopupMenuStyle(QStyle* baseStyle)
 
 void PopupMenuStyle::setPopupX(int x)
 {
-    m_popupX = x;
+    // Bounded so that moving the list's rectangle there cannot overflow.
+    m_popupX = tessera::bounds::offset(x);
 }
 
 QRect PopupMenuStyle::subControlRect(ComplexControl control, const QStyleOptionComplex* option,
@@ -198,7 +201,11 @@ void VComboBox::setIsShowCustomText(bool on)
 {
     m_isShowCustomText = on;
     if (on) {
+        const QPointer<VComboBox> alive(this);
         setCurrentIndex(-1);
+        // A host slot on the index change may have deleted the combo.
+        if (!alive)
+            return;
         // Only a pick from the list (activated) ends the display; index
         // changes made in code do not.
         connect(this, QOverload<int>::of(&QComboBox::activated), this, &VComboBox::slot_activatedChanged,
@@ -270,7 +277,7 @@ void VComboBox::setShowPopupProperty(bool on)
 void VComboBox::setPopupX(int x)
 {
     if (m_popupStyle)
-        m_popupStyle->setPopupX(x);
+        m_popupStyle->setPopupX(tessera::bounds::offset(x));
 }
 
 void VComboBox::updateLanguage()
@@ -303,13 +310,19 @@ void VComboBox::showPopup()
                 setItemText(i, withoutLineBreaks(text));
         }
     }
+    const QPointer<VComboBox> alive(this);
     emit signal_showpopup();
+    if (!alive)
+        return;
     QComboBox::showPopup();
 }
 
 void VComboBox::mousePressEvent(QMouseEvent* event)
 {
+    const QPointer<VComboBox> alive(this);
     emit signal_leave();
+    if (!alive)
+        return;
     QComboBox::mousePressEvent(event);
 }
 
@@ -334,8 +347,12 @@ void VComboBox::keyPressEvent(QKeyEvent* event)
 void VComboBox::enterEvent(QEvent* event)
 {
     Q_UNUSED(event)
-    if (m_isAbnormal)
+    if (m_isAbnormal) {
+        const QPointer<VComboBox> alive(this);
         emit signal_enter();
+        if (!alive)
+            return;
+    }
     if (m_trackText && !m_customEditText.isEmpty())
         updateToolTipFor(m_customEditText);
 }

@@ -54,7 +54,7 @@ public:
     // edge (see setPopupX). Off never removes it.
     void setShowPopupProperty(bool on);
     // Left edge of the popup list in the combo's coordinates; needs
-    // setShowPopupProperty(true) first.
+    // setShowPopupProperty(true) first. Held within +-2^20 px.
     void setPopupX(int x);
 
     // Re-applies the translated "Mixed" text (a host-set custom text is lost).
