@@ -25,6 +25,7 @@ static inline unsigned benchRunningOnValgrind() { return RUNNING_ON_VALGRIND; }
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 
 #include <functional>
 #include <memory>
@@ -160,6 +161,16 @@ int main(int argc, char** argv)
     Batch stock, ours;
     bench::compare("sheets: VComboBox create+show x50",
                    stock.side(combos, [](QWidget* p) { return filled(new QComboBox(p)); }),
+                   ours.side(combos, [](QWidget* p) { return filled(new VComboBox(p)); }));
+    // What the construction itself asks for: a plain list view as the
+    // popup's view, which makes Qt build the popup's container at once.
+    bench::compare("sheets: VComboBox create+show x50, vs QComboBox given a QListView",
+                   stock.side(combos,
+                              [](QWidget* p) {
+                                  auto* c = new QComboBox(p);
+                                  c->setView(new QListView);
+                                  return filled(c);
+                              }),
                    ours.side(combos, [](QWidget* p) { return filled(new VComboBox(p)); }));
     bench::compare("sheets: VComboBox create+show x50 with its sheet, vs a plain QComboBox",
                    stock.side(combos, [](QWidget* p) { return filled(new QComboBox(p)); }),
