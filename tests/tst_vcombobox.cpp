@@ -254,6 +254,7 @@ private slots:
     void popupStyleGeometry();
     void popupStyleFreed();
     void popupOpensAtPopupX();
+    void popupMeasuresOneRow_data();
     void popupMeasuresOneRow();
     void popupXIsBounded_data();
     void popupXIsBounded();
@@ -702,8 +703,16 @@ void TestVComboBox::popupOpensAtPopupX()
     moved->hidePopup();
 }
 
+void TestVComboBox::popupMeasuresOneRow_data()
+{
+    QTest::addColumn<bool>("icon");
+    QTest::newRow("one-line texts") << false;
+    QTest::newRow("an icon on the first row") << true;
+}
+
 void TestVComboBox::popupMeasuresOneRow()
 {
+    QFETCH(bool, icon);
     // Counts how often the list asks a row for its size.
     class CountingDelegate : public QStyledItemDelegate
     {
@@ -724,17 +733,31 @@ void TestVComboBox::popupMeasuresOneRow()
     for (int i = 0; i < 300; ++i)
         items << QStringLiteral("Item %1").arg(i);
     combo.addItems(items);
+    if (icon) {
+        QPixmap tall(16, 40);
+        tall.fill(Qt::red);
+        combo.setItemIcon(0, QIcon(tall));
+    }
     combo.resize(160, 24);
     combo.show();
     QVERIFY(QTest::qWaitForWindowExposed(&combo));
     combo.showPopup();
     QCoreApplication::processEvents();
     QVERIFY(combo.view()->isVisible());
-    // The rows are one line each: one is measured, not every one of them.
-    QVERIFY2(delegate->hints < 30, qPrintable(QString::number(delegate->hints)));
-    const QAbstractItemView* view = combo.view();
-    QCOMPARE(view->visualRect(combo.model()->index(299, 0)).height(),
-             view->visualRect(combo.model()->index(0, 0)).height());
+    QAbstractItemView* view = combo.view();
+    const int firstHeight = view->visualRect(combo.model()->index(0, 0)).height();
+    const int lastHeight = view->visualRect(combo.model()->index(299, 0)).height();
+    const int hints = delegate->hints;
+    // Every row keeps the size its delegate gives it.
+    QCOMPARE(firstHeight, view->sizeHintForRow(0));
+    QCOMPARE(lastHeight, view->sizeHintForRow(299));
+    if (icon) {
+        QVERIFY(firstHeight > lastHeight);
+    } else {
+        // Rows of one line each: one is measured, not every one of them.
+        QVERIFY2(hints < 30, qPrintable(QString::number(hints)));
+        QCOMPARE(firstHeight, lastHeight);
+    }
     combo.hidePopup();
 }
 

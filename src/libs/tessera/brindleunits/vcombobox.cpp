@@ -56,6 +56,28 @@ QFont rowFont(const QAbstractItemView* view, const QModelIndex& index)
     return font;
 }
 
+// The delegates whose row size is QStyledItemDelegate's own.
+bool uniformDelegate(const QListView* view, int column)
+{
+    if (view->itemDelegateForColumn(column))
+        return false;
+    const QMetaObject* type = view->itemDelegate() ? view->itemDelegate()->metaObject() : nullptr;
+    return type == &QStyledItemDelegate::staticMetaObject || type == &VComboBoxDelegate::staticMetaObject
+        || type == &VComboBoxBackupDelegate::staticMetaObject || type == &ProcessLatencyDelegate::staticMetaObject;
+}
+
+// A row whose size comes from its font and one line of text alone.
+bool plainRow(const QModelIndex& index, const QListView* view)
+{
+    if (view->itemDelegateForRow(index.row()))
+        return false;
+    for (int role : {int(Qt::DecorationRole), int(Qt::FontRole), int(Qt::SizeHintRole), int(Qt::CheckStateRole)})
+        if (index.data(role).isValid())
+            return false;
+    const QString text = index.data(Qt::DisplayRole).toString();
+    return !text.contains(QChar::LineSeparator) && !text.contains(QLatin1Char('\n'));
+}
+
 } // namespace
 
 QVariant VComboInternal::rowToolTip(const QComboBox* combo, const QModelIndex& index)
@@ -154,17 +176,17 @@ VComboBox::VComboBox(QWidget* parent, bool trackText, bool noStyleSheet)
     , m_customText(tr("Mixed"))
     , m_trackText(trackText)
 {
+    if (!noStyleSheet)
+        setStyleSheet(QssLoader::load(QStringLiteral(":/brindleunits/vcombox.css")));
     setFocusPolicy(Qt::StrongFocus);
 
     // The model goes in before the view, so that the popup's views are
-    // connected to it once and not first to the default model; the sheet
-    // comes last, when every part it styles exists and is styled once.
+    // connected to it once and not first to the default model. (The sheet
+    // stays first: the popup takes its frame from the style it is made
+    // with.)
     setModel(new VComboBoxModel(this));
-    auto* list = new QListView;
-    // Every row of the list is one line of text of the same height, so the
-    // list measures one row instead of laying out the text of each.
-    list->setUniformItemSizes(true);
-    setView(list);
+    m_listView = new QListView;
+    setView(m_listView);
 
     // While the open list scrolls under a resting mouse, the highlight
     // follows the cursor without announcing a selection.
@@ -185,9 +207,6 @@ VComboBox::VComboBox(QWidget* parent, bool trackText, bool noStyleSheet)
         connect(this, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
                 [this](int) { m_customEditText.clear(); });
     }
-
-    if (!noStyleSheet)
-        setStyleSheet(QssLoader::load(QStringLiteral(":/brindleunits/vcombox.css")));
 }
 
 VComboBox::~VComboBox()
@@ -300,6 +319,10 @@ void VComboBox::changeEvent(QEvent* event)
 
 void VComboBox::showPopup()
 {
+    // Rows of plain one-line text in one font all have the height of the
+    // last; then the list measures that one row instead of laying out the
+    // text of every row each time it opens.
+    bool uniform = m_listView && m_listView == view() && uniformDelegate(m_listView, modelColumn());
     {
         // The list shows each item on one line; rewriting the items is not
         // a change the host needs to hear about.
@@ -308,8 +331,12 @@ void VComboBox::showPopup()
             const QString text = itemText(i);
             if (hasLineBreak(text))
                 setItemText(i, withoutLineBreaks(text));
+            if (uniform)
+                uniform = plainRow(model()->index(i, modelColumn(), rootModelIndex()), m_listView);
         }
     }
+    if (m_listView && m_listView == view())
+        m_listView->setUniformItemSizes(uniform);
     const QPointer<VComboBox> alive(this);
     emit signal_showpopup();
     if (!alive)

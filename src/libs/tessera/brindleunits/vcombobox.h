@@ -3,9 +3,11 @@
 #include <tessera/tessera_global.h>
 
 #include <QComboBox>
+#include <QPointer>
 #include <QString>
 
 class PopupMenuStyle;
+class QListView;
 
 // The library's styled drop-down list.
 //
@@ -97,4 +99,6 @@ private:
     PopupMenuStyle* m_popupStyle = nullptr;
     bool m_trackText = true;
     bool m_earlyStopWrite = false;
+    // The list view made at construction (a host may set another).
+    QPointer<QListView> m_listView;
 };
