@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QListView>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QSignalSpy>
 #include <QStandardItemModel>
 #include <QWheelEvent>
@@ -70,6 +71,8 @@ private slots:
     void modelToolTips();
     void mixedTextsStayHidden();
     void deletedWhileEditing();
+    void deletedFromItsSignals_data();
+    void deletedFromItsSignals();
 };
 
 void TestStringComboBox::construction()
@@ -396,6 +399,32 @@ void TestStringComboBox::deletedWhileEditing()
     // The focus loss of the dying combo announces nothing.
     delete combo;
     QCOMPARE(names.count(), 0);
+}
+
+void TestStringComboBox::deletedFromItsSignals_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::newRow("name kept") << "Gamma";
+    QTest::newRow("name cleared") << "";
+}
+
+void TestStringComboBox::deletedFromItsSignals()
+{
+    QFETCH(QString, typed);
+    QPointer<VStringComboBox> combo = new VStringComboBox;
+    prepare(*combo);
+    QString announced;
+    connect(combo.data(), &VStringComboBox::editingNameChange, this, [&](const QString& name) {
+        announced = name;
+        delete combo.data();
+    });
+    LineEditEx* edit = editOf(*combo);
+    edit->setText(typed);
+    // The edit reports the end of editing; what runs after that report
+    // inside the edit itself is the edit's own concern.
+    emit edit->editingFinished();
+    QVERIFY(combo.isNull());
+    QCOMPARE(announced, typed.isEmpty() ? QStringLiteral("Alpha") : typed);
 }
 
 TESSERA_TEST_MAIN(TestStringComboBox)

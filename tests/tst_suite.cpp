@@ -17,6 +17,8 @@ class TestSuite : public QObject
 private slots:
     void loaderDropsByteOrderMark();
     void loaderMissingPathIsEmpty();
+    void loaderSharesResourceSheets();
+    void loaderRereadsFiles();
     void themeTable_data();
     void themeTable();
     void themeFallbackAndSetter();
@@ -46,6 +48,45 @@ void TestSuite::loaderMissingPathIsEmpty()
 {
     QCOMPARE(QssLoader::load(QStringLiteral(":/no/such/sheet.css")), QString());
     QCOMPARE(QssLoader::load(QString()), QString());
+}
+
+void TestSuite::loaderSharesResourceSheets()
+{
+    const QString path = QStringLiteral(":/resource/style/preset.css");
+    const QString first = QssLoader::load(path);
+    const QString second = QssLoader::load(path);
+    QVERIFY(!first.isEmpty());
+    QVERIFY(first.at(0) != QChar(0xFEFF));
+    // One prepared text, shared by every caller.
+    QCOMPARE(second.constData(), first.constData());
+
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QByteArray bytes = file.readAll();
+    if (bytes.startsWith("\xEF\xBB\xBF"))
+        bytes.remove(0, 3);
+    QCOMPARE(first, QString::fromUtf8(bytes));
+}
+
+void TestSuite::loaderRereadsFiles()
+{
+    // A host's sheet on disk may change while the application runs.
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("host.css"));
+    auto write = [&path](const QByteArray& bytes) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(bytes);
+    };
+    write("QLabel { color: red; }");
+    QCOMPARE(QssLoader::load(path), QStringLiteral("QLabel { color: red; }"));
+    write("QLabel { color: blue; }");
+    QCOMPARE(QssLoader::load(path), QStringLiteral("QLabel { color: blue; }"));
+
+    // Far more than any sheet, and no file at all: nothing is read.
+    write(QByteArray(16 * 1024 * 1024 + 1, ' '));
+    QCOMPARE(QssLoader::load(path), QString());
+    QCOMPARE(QssLoader::load(dir.path()), QString());
 }
 
 void TestSuite::themeTable_data()

@@ -22,6 +22,7 @@
 #include <QWheelEvent>
 
 #include <algorithm>
+#include <limits>
 
 Q_DECLARE_METATYPE(QStyle::SubControl)
 
@@ -253,6 +254,12 @@ private slots:
     void popupStyleGeometry();
     void popupStyleFreed();
     void popupOpensAtPopupX();
+    void popupMeasuresOneRow_data();
+    void popupMeasuresOneRow();
+    void popupXIsBounded_data();
+    void popupXIsBounded();
+    void deletedFromItsSignals_data();
+    void deletedFromItsSignals();
     void keys_data();
     void keys();
     void wheelGoesToParent();
@@ -694,6 +701,142 @@ void TestVComboBox::popupOpensAtPopupX()
     moved->showPopup();
     QCOMPARE(moved->view()->window()->x() - moved->mapToGlobal(QPoint()).x(), 40);
     moved->hidePopup();
+}
+
+void TestVComboBox::popupMeasuresOneRow_data()
+{
+    QTest::addColumn<bool>("icon");
+    QTest::newRow("one-line texts") << false;
+    QTest::newRow("an icon on the first row") << true;
+}
+
+void TestVComboBox::popupMeasuresOneRow()
+{
+    QFETCH(bool, icon);
+    // Counts how often the list asks a row for its size.
+    class CountingDelegate : public QStyledItemDelegate
+    {
+    public:
+        using QStyledItemDelegate::QStyledItemDelegate;
+        mutable int hints = 0;
+        QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
+        {
+            ++hints;
+            return QStyledItemDelegate::sizeHint(option, index);
+        }
+    };
+
+    VComboBox combo;
+    auto* delegate = new CountingDelegate(&combo);
+    combo.view()->setItemDelegate(delegate);
+    QStringList items;
+    for (int i = 0; i < 300; ++i)
+        items << QStringLiteral("Item %1").arg(i);
+    combo.addItems(items);
+    if (icon) {
+        QPixmap tall(16, 40);
+        tall.fill(Qt::red);
+        combo.setItemIcon(0, QIcon(tall));
+    }
+    combo.resize(160, 24);
+    combo.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&combo));
+    combo.showPopup();
+    QCoreApplication::processEvents();
+    QVERIFY(combo.view()->isVisible());
+    QAbstractItemView* view = combo.view();
+    const int firstHeight = view->visualRect(combo.model()->index(0, 0)).height();
+    const int lastHeight = view->visualRect(combo.model()->index(299, 0)).height();
+    const int hints = delegate->hints;
+    // Every row keeps the size its delegate gives it.
+    QCOMPARE(firstHeight, view->sizeHintForRow(0));
+    QCOMPARE(lastHeight, view->sizeHintForRow(299));
+    if (icon) {
+        QVERIFY(firstHeight > lastHeight);
+    } else {
+        // Rows of one line each: one is measured, not every one of them.
+        QVERIFY2(hints < 30, qPrintable(QString::number(hints)));
+        QCOMPARE(firstHeight, lastHeight);
+    }
+    combo.hidePopup();
+}
+
+void TestVComboBox::popupXIsBounded_data()
+{
+    QTest::addColumn<int>("x");
+    QTest::addColumn<int>("left");
+    QTest::newRow("INT_MAX") << std::numeric_limits<int>::max() << (1 << 20);
+    QTest::newRow("INT_MIN") << std::numeric_limits<int>::min() << -(1 << 20);
+    QTest::newRow("ordinary") << -35 << -35;
+}
+
+void TestVComboBox::popupXIsBounded()
+{
+    QFETCH(int, x);
+    QFETCH(int, left);
+    VComboBox combo;
+    combo.resize(200, 24);
+    combo.setShowPopupProperty(true);
+    combo.setPopupX(x);
+    QStyleOptionComboBox option;
+    option.initFrom(&combo);
+    const QRect popup =
+        combo.style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxListBoxPopup, &combo);
+    QCOMPARE(popup, QRect(left, 0, 200, 24));
+    combo.addItems({QStringLiteral("a"), QStringLiteral("b")});
+    combo.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&combo));
+    combo.showPopup();
+    QVERIFY(combo.view()->isVisible());
+    combo.hidePopup();
+}
+
+void TestVComboBox::deletedFromItsSignals_data()
+{
+    QTest::addColumn<int>("trigger");
+    QTest::newRow("signal_leave from a press") << 0;
+    QTest::newRow("signal_leave from leaving") << 1;
+    QTest::newRow("signal_enter") << 2;
+    QTest::newRow("signal_showpopup") << 3;
+}
+
+void TestVComboBox::deletedFromItsSignals()
+{
+    QFETCH(int, trigger);
+    QWidget window;
+    window.resize(300, 100);
+    QPointer<VComboBox> combo = new VComboBox(&window);
+    combo->setGeometry(10, 10, 150, 24);
+    combo->addItems({QStringLiteral("a"), QStringLiteral("b")});
+    combo->setCustomEditText(QStringLiteral("edited"));
+    combo->setAbnormal(true);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    auto drop = [&combo] { delete combo.data(); };
+
+    switch (trigger) {
+    case 0:
+        connect(combo.data(), &VComboBox::signal_leave, this, drop);
+        QTest::mousePress(combo.data(), Qt::LeftButton, Qt::NoModifier, QPoint(20, 12));
+        break;
+    case 1: {
+        connect(combo.data(), &VComboBox::signal_leave, this, drop);
+        QEvent leave(QEvent::Leave);
+        QCoreApplication::sendEvent(combo.data(), &leave);
+        break;
+    }
+    case 2: {
+        connect(combo.data(), &VComboBox::signal_enter, this, drop);
+        QEvent enter(QEvent::Enter);
+        QCoreApplication::sendEvent(combo.data(), &enter);
+        break;
+    }
+    case 3:
+        connect(combo.data(), &VComboBox::signal_showpopup, this, drop);
+        combo->showPopup();
+        break;
+    }
+    QVERIFY(combo.isNull());
 }
 
 void TestVComboBox::keys_data()

@@ -2,11 +2,14 @@
 
 #include <tessera/watermarkwidget.h>
 
+#include <QPainter>
 #include <QPaintDevice>
 #include <QPaintEngine>
 #include <QPointer>
 #include <QTextItem>
 
+#include <algorithm>
+#include <cstdlib>
 #include <vector>
 
 namespace {
@@ -128,6 +131,8 @@ private slots:
     void tiling();
     void onlyTwoLinesArePainted_data();
     void onlyTwoLinesArePainted();
+    void partialRepaintMatchesWhole_data();
+    void partialRepaintMatchesWhole();
 };
 
 void TestWatermark::cleanup()
@@ -318,6 +323,95 @@ void TestWatermark::onlyTwoLinesArePainted()
         if (!text.text.isEmpty())
             seen.insert(text.text);
     QCOMPARE(seen, QSet<QString>(painted.begin(), painted.end()));
+}
+
+namespace {
+
+const QColor kBackdrop(0x20, 0x22, 0x28);
+
+QImage backdrop(const QSize& size)
+{
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(kBackdrop);
+    return image;
+}
+
+// The tiling drawn straight onto the backdrop, tile by tile.
+QImage reference(const QSize& size, const QStringList& list, const QWidget& widget)
+{
+    QImage image = backdrop(size);
+    // Points become the pixels they are on the widget.
+    image.setDotsPerMeterX(qRound(widget.logicalDpiX() / 0.0254));
+    image.setDotsPerMeterY(qRound(widget.logicalDpiY() / 0.0254));
+    QPainter painter(&image);
+    painter.setFont(QFont(watermarkFont().resolve(widget.font()), &image));
+    painter.setPen(QColor(255, 255, 255, 25));
+    const QPointF centre = QRectF(QRect(QPoint(), size)).center();
+    painter.translate(centre);
+    painter.rotate(340);
+    painter.translate(-centre);
+    const int advance = painter.fontMetrics().horizontalAdvance(list.value(0)) + 160;
+    int row = 0;
+    for (int y = -500; y < size.height() + 500; y += 140, ++row)
+        for (int x = -500; x < size.width() + 500; x += advance) {
+            const int drawX = row % 2 ? x - 160 : x;
+            painter.drawText(drawX, y, list.value(0));
+            painter.drawText(drawX, y + 22, list.value(1));
+        }
+    return image;
+}
+
+int largestDifference(const QImage& a, const QImage& b, const QRect& rect)
+{
+    int worst = 0;
+    for (int y = rect.top(); y <= rect.bottom(); ++y)
+        for (int x = rect.left(); x <= rect.right(); ++x) {
+            const QRgb p = a.pixel(x, y);
+            const QRgb q = b.pixel(x, y);
+            worst = std::max({worst, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
+                              std::abs(qBlue(p) - qBlue(q)), std::abs(qAlpha(p) - qAlpha(q))});
+        }
+    return worst;
+}
+
+} // namespace
+
+void TestWatermark::partialRepaintMatchesWhole_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("dialog") << QSize(420, 260);
+    // Too large to keep as a picture: its tiles are drawn directly.
+    QTest::newRow("very wide") << QSize(4300, 120);
+}
+
+void TestWatermark::partialRepaintMatchesWhole()
+{
+    QFETCH(QSize, size);
+    WatermarkWidget overlay;
+    overlay.resize(size);
+    QStringList list{QStringLiteral("operator 0042"), QStringLiteral("192.168.10.77")};
+    overlay.setWatermarkText(list);
+
+    QImage whole = backdrop(size);
+    overlay.render(&whole, QPoint(), QRegion(), QWidget::RenderFlags());
+    const QRect all(QPoint(), size);
+    // What the tiling looks like, within antialiasing.
+    QVERIFY(largestDifference(whole, backdrop(size), all) > 0);
+    QVERIFY(largestDifference(whole, reference(size, list, overlay), all) <= 1);
+
+    // A repaint of a few areas gives exactly the pixels of the whole repaint
+    // there and touches nothing else.
+    const int w = size.width();
+    const int h = size.height();
+    const QRect strip(0, h / 2 - 16, w, 32);
+    const QRegion damage = QRegion(strip) + QRegion(7, 3, 50, 40) + QRegion(w - 61, h - 45, 61, 45);
+    QVERIFY(largestDifference(whole, backdrop(size), strip) > 0);
+    QImage partial = backdrop(size);
+    // render() puts the damage's top left corner at the target offset.
+    overlay.render(&partial, damage.boundingRect().topLeft(), damage, QWidget::RenderFlags());
+    for (const QRect& rect : damage)
+        QCOMPARE(largestDifference(partial, whole, rect), 0);
+    QCOMPARE(largestDifference(partial, backdrop(size), QRect(70, 3, 40, 20)), 0);
 }
 
 TESSERA_TEST_MAIN(TestWatermark)

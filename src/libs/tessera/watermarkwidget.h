@@ -6,6 +6,8 @@
 #include <QObject>
 #include <QStringList>
 
+#include <memory>
+
 // The application-wide watermark text. The host fills it; every
 // WatermarkWidget listens and repaints when the text changes. Only the first
 // two entries are ever painted (line one and line two).
@@ -52,5 +54,11 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    struct Tiling;
+    // The tiling as a picture of the whole overlay, made again only when the
+    // text, the font or the size changes; null when it cannot be kept.
+    const Tiling* tiling(const QFont& font, const QString& lineOne, const QString& lineTwo);
+
     QStringList m_watermarkList;
+    std::unique_ptr<Tiling> m_tiling;
 };

@@ -3,6 +3,8 @@
 #include "tessera/brindleunits/vcombobox_p.h"
 #include <tessera/brindleunits/vcomboboxdelegate.h>
 
+#include "tessera/private/bounds.h"
+
 #include <zrwidgets/qssloader.h>
 
 #include <QAbstractItemView>
@@ -52,6 +54,28 @@ QFont rowFont(const QAbstractItemView* view, const QModelIndex& index)
     if (itemFont.isValid())
         font = qvariant_cast<QFont>(itemFont).resolve(font);
     return font;
+}
+
+// The delegates whose row size is QStyledItemDelegate's own.
+bool uniformDelegate(const QListView* view, int column)
+{
+    if (view->itemDelegateForColumn(column))
+        return false;
+    const QMetaObject* type = view->itemDelegate() ? view->itemDelegate()->metaObject() : nullptr;
+    return type == &QStyledItemDelegate::staticMetaObject || type == &VComboBoxDelegate::staticMetaObject
+        || type == &VComboBoxBackupDelegate::staticMetaObject || type == &ProcessLatencyDelegate::staticMetaObject;
+}
+
+// A row whose size comes from its font and one line of text alone.
+bool plainRow(const QModelIndex& index, const QListView* view)
+{
+    if (view->itemDelegateForRow(index.row()))
+        return false;
+    for (int role : {int(Qt::DecorationRole), int(Qt::FontRole), int(Qt::SizeHintRole), int(Qt::CheckStateRole)})
+        if (index.data(role).isValid())
+            return false;
+    const QString text = index.data(Qt::DisplayRole).toString();
+    return !text.contains(QChar::LineSeparator) && !text.contains(QLatin1Char('\n'));
 }
 
 } // namespace
@@ -118,7 +142,8 @@ PopupMenuStyle::PopupMenuStyle(QStyle* baseStyle)
 
 void PopupMenuStyle::setPopupX(int x)
 {
-    m_popupX = x;
+    // Bounded so that moving the list's rectangle there cannot overflow.
+    m_popupX = tessera::bounds::offset(x);
 }
 
 QRect PopupMenuStyle::subControlRect(ComplexControl control, const QStyleOptionComplex* option,
@@ -155,8 +180,13 @@ VComboBox::VComboBox(QWidget* parent, bool trackText, bool noStyleSheet)
         setStyleSheet(QssLoader::load(QStringLiteral(":/brindleunits/vcombox.css")));
     setFocusPolicy(Qt::StrongFocus);
 
-    setView(new QListView);
+    // The model goes in before the view, so that the popup's views are
+    // connected to it once and not first to the default model. (The sheet
+    // stays first: the popup takes its frame from the style it is made
+    // with.)
     setModel(new VComboBoxModel(this));
+    m_listView = new QListView;
+    setView(m_listView);
 
     // While the open list scrolls under a resting mouse, the highlight
     // follows the cursor without announcing a selection.
@@ -190,7 +220,11 @@ void VComboBox::setIsShowCustomText(bool on)
 {
     m_isShowCustomText = on;
     if (on) {
+        const QPointer<VComboBox> alive(this);
         setCurrentIndex(-1);
+        // A host slot on the index change may have deleted the combo.
+        if (!alive)
+            return;
         // Only a pick from the list (activated) ends the display; index
         // changes made in code do not.
         connect(this, QOverload<int>::of(&QComboBox::activated), this, &VComboBox::slot_activatedChanged,
@@ -262,7 +296,7 @@ void VComboBox::setShowPopupProperty(bool on)
 void VComboBox::setPopupX(int x)
 {
     if (m_popupStyle)
-        m_popupStyle->setPopupX(x);
+        m_popupStyle->setPopupX(tessera::bounds::offset(x));
 }
 
 void VComboBox::updateLanguage()
@@ -285,6 +319,10 @@ void VComboBox::changeEvent(QEvent* event)
 
 void VComboBox::showPopup()
 {
+    // Rows of plain one-line text in one font all have the height of the
+    // last; then the list measures that one row instead of laying out the
+    // text of every row each time it opens.
+    bool uniform = m_listView && m_listView == view() && uniformDelegate(m_listView, modelColumn());
     {
         // The list shows each item on one line; rewriting the items is not
         // a change the host needs to hear about.
@@ -293,15 +331,25 @@ void VComboBox::showPopup()
             const QString text = itemText(i);
             if (hasLineBreak(text))
                 setItemText(i, withoutLineBreaks(text));
+            if (uniform)
+                uniform = plainRow(model()->index(i, modelColumn(), rootModelIndex()), m_listView);
         }
     }
+    if (m_listView && m_listView == view())
+        m_listView->setUniformItemSizes(uniform);
+    const QPointer<VComboBox> alive(this);
     emit signal_showpopup();
+    if (!alive)
+        return;
     QComboBox::showPopup();
 }
 
 void VComboBox::mousePressEvent(QMouseEvent* event)
 {
+    const QPointer<VComboBox> alive(this);
     emit signal_leave();
+    if (!alive)
+        return;
     QComboBox::mousePressEvent(event);
 }
 
@@ -326,8 +374,12 @@ void VComboBox::keyPressEvent(QKeyEvent* event)
 void VComboBox::enterEvent(QEvent* event)
 {
     Q_UNUSED(event)
-    if (m_isAbnormal)
+    if (m_isAbnormal) {
+        const QPointer<VComboBox> alive(this);
         emit signal_enter();
+        if (!alive)
+            return;
+    }
     if (m_trackText && !m_customEditText.isEmpty())
         updateToolTipFor(m_customEditText);
 }

@@ -3,9 +3,11 @@
 #include <tessera/tessera_global.h>
 
 #include <QComboBox>
+#include <QPointer>
 #include <QString>
 
 class PopupMenuStyle;
+class QListView;
 
 // The library's styled drop-down list.
 //
@@ -54,7 +56,7 @@ public:
     // edge (see setPopupX). Off never removes it.
     void setShowPopupProperty(bool on);
     // Left edge of the popup list in the combo's coordinates; needs
-    // setShowPopupProperty(true) first.
+    // setShowPopupProperty(true) first. Held within +-2^20 px.
     void setPopupX(int x);
 
     // Re-applies the translated "Mixed" text (a host-set custom text is lost).
@@ -97,4 +99,6 @@ private:
     PopupMenuStyle* m_popupStyle = nullptr;
     bool m_trackText = true;
     bool m_earlyStopWrite = false;
+    // The list view made at construction (a host may set another).
+    QPointer<QListView> m_listView;
 };

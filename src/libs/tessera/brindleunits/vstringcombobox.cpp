@@ -15,6 +15,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPointer>
 #include <QSignalBlocker>
 #include <QStyle>
 #include <QStyleOptionComboBox>
@@ -78,8 +79,12 @@ VStringComboBox::VStringComboBox(QWidget* parent)
     , m_customText(tr("Mixed"))
 {
     setFocusPolicy(Qt::StrongFocus);
-    setView(new QListView);
     setModel(new VStringComboBoxModel(this));
+    setView(new QListView);
+    // The combo's sheet goes on before its parts exist, so that each part
+    // takes the combo's style when it is made and is styled once, when it
+    // is first shown, instead of again when the sheet arrives.
+    setStyleSheet(QString::fromUtf8(kComboSheet));
 
     m_lineEdit = new LineEditEx(this);
     m_lineEdit->setElideMode(Qt::ElideRight);
@@ -88,8 +93,6 @@ VStringComboBox::VStringComboBox(QWidget* parent)
     m_lineEdit->installEventFilter(this);
     m_lineEdit->setFrame(false);
     m_lineEdit->setStyleSheet(QString::fromUtf8(kLineEditSheet));
-
-    setStyleSheet(QString::fromUtf8(kComboSheet));
 
     m_separator = new QLabel(QStringLiteral("|"), this);
     m_separator->setStyleSheet(QStringLiteral("background-color: transparent; color:#5E5E71;"));
@@ -106,11 +109,15 @@ VStringComboBox::VStringComboBox(QWidget* parent)
     connect(this, QOverload<int>::of(&QComboBox::currentIndexChanged), this, &VStringComboBox::slot_valueChanged);
     connect(m_lineEdit, &QLineEdit::editingFinished, this, [this] {
         // Blocked: clearing the focus would finish the edit a second time.
-        const QSignalBlocker blocker(m_lineEdit);
-        m_lineEdit->clearFocus();
-        if (m_lineEdit->text().isEmpty())
-            m_lineEdit->setText(m_currentName);
-        emit editingNameChange(m_lineEdit->text());
+        QPointer<LineEditEx> edit = m_lineEdit;
+        const bool wasBlocked = edit->blockSignals(true);
+        edit->clearFocus();
+        if (edit->text().isEmpty())
+            edit->setText(m_currentName);
+        emit editingNameChange(edit->text());
+        // A host slot may have deleted the combo, and the edit with it.
+        if (edit)
+            edit->blockSignals(wasBlocked);
     });
     connect(m_lineEdit, &QLineEdit::textChanged, this, [this](const QString& text) {
         m_showsElidedFace = false;
@@ -178,14 +185,19 @@ void VStringComboBox::changeEvent(QEvent* event)
 
 void VStringComboBox::setCurrentIndex(int index)
 {
+    const QPointer<VStringComboBox> alive(this);
     QComboBox::setCurrentIndex(index);
-    slot_valueChanged(index);
+    // A host slot on the index change may have deleted the combo.
+    if (alive)
+        slot_valueChanged(index);
 }
 
 void VStringComboBox::setCurrentText(const QString& text)
 {
+    const QPointer<VStringComboBox> alive(this);
     QComboBox::setCurrentText(text);
-    slot_valueChanged(currentIndex());
+    if (alive)
+        slot_valueChanged(currentIndex());
 }
 
 void VStringComboBox::showSilently(const QString& text, bool elided)
