@@ -4,13 +4,6 @@
 //
 //   bench_watermark [--rounds N] [--filter TEXT]    (QT_QPA_PLATFORM=offscreen works)
 
-// benchcore.h reads RUNNING_ON_VALGRIND in a default member initializer,
-// where GCC does not take the macro's statement expression; a function
-// call there gives the same answer.
-#include <valgrind/valgrind.h>
-static inline unsigned benchRunningOnValgrind() { return RUNNING_ON_VALGRIND; }
-#undef RUNNING_ON_VALGRIND
-#define RUNNING_ON_VALGRIND benchRunningOnValgrind()
 #include "benchcore.h"
 
 #include <tessera/watermarkwidget.h>
