@@ -12,8 +12,10 @@
 #include <zrwidgets/qssloader.h>
 
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QSignalBlocker>
 
+#include <cmath>
 #include <type_traits>
 
 namespace TesseraPrivate {
@@ -346,7 +348,58 @@ struct SpinBoxExLogic {
         box->m_wheelStep = false;
     }
 
+    // A step that would leave the custom range lands on its end, and one
+    // that has nowhere to go does nothing, so valueChanged only carries
+    // values the box keeps (before, a Down key at the custom minimum went
+    // out as the value below it and came straight back). Returns false
+    // when the ordinary step applies.
+    static bool stepWithinCustomRange(Box* box, int steps)
+    {
+        if (steps == 0 || box->isAcceptCustomText() || box->wrapping())
+            return false;
+        if constexpr (Traits::isDouble) {
+            if (box->stepType() != QAbstractSpinBox::DefaultStepType)
+                return false;
+        } else {
+            if (box->m_isUseStepDefault)
+                return false;
+        }
+        // A typed text not interpreted yet: the base class reads it first.
+        const QLineEdit* edit = box->lineEdit();
+        if (!edit || edit->displayText() != box->prefix() + box->textFromValue(box->value()) + box->suffix())
+            return false;
+        const V current = box->value();
+        V target;
+        if constexpr (Traits::isDouble) {
+            const double raw = current + double(steps) * box->singleStep();
+            if (!std::isfinite(raw))
+                return false;
+            target = qBound(box->minimum(), raw, box->maximum());
+        } else {
+            const qint64 raw = qint64(current) + qint64(steps) * qint64(box->singleStep());
+            target = int(qBound<qint64>(box->minimum(), raw, box->maximum()));
+        }
+        const V kept = qBound(box->minimum(), clampToCustom(box, target), box->maximum());
+        if (kept == target)
+            return false;
+        if (kept != current)
+            box->QBase::setValue(kept);
+        box->selectAll();
+        return true;
+    }
+
     static void stepBy(Box* box, int steps)
+    {
+        if constexpr (Traits::isDouble) {
+            if (!stepWithinCustomRange(box, steps))
+                box->VDoubleSpinBox::stepBy(steps);
+            return;
+        } else {
+            stepByInt(box, steps);
+        }
+    }
+
+    static void stepByInt(Box* box, int steps)
     {
         if (box->m_carryBit) {
             if (steps > 0 && box->value() == box->m_customMax) {
@@ -357,7 +410,8 @@ struct SpinBoxExLogic {
             if (Traits::dropDownStepsWithCarry && steps < 0)
                 return;
         }
-        box->VSpinBox::stepBy(steps);
+        if (!stepWithinCustomRange(box, steps))
+            box->VSpinBox::stepBy(steps);
     }
 
     static void change(Box* box, QEvent* event)

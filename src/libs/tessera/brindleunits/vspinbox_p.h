@@ -8,6 +8,7 @@
 
 #include "tessera/brindleunits/spinboxstyle_p.h"
 #include "tessera/brindleunits/stateproperty_p.h"
+#include "tessera/private/bounds.h"
 
 #include <QCoreApplication>
 #include <QFocusEvent>
@@ -34,7 +35,8 @@ constexpr int kWheelNotch = 120;
 inline int wheelAxisDelta(const QWheelEvent* event, bool* horizontal = nullptr)
 {
     const QPoint angle = event->angleDelta();
-    const bool isHorizontal = qAbs(angle.x()) > qAbs(angle.y());
+    // magnitude(): a device may report INT_MIN, whose qAbs overflows.
+    const bool isHorizontal = tessera::bounds::magnitude(angle.x()) > tessera::bounds::magnitude(angle.y());
     if (horizontal)
         *horizontal = isHorizontal;
     return isHorizontal ? angle.x() : angle.y();
@@ -323,8 +325,9 @@ struct VSpinBoxLogic {
         int steps = int(delta / kWheelNotch); // truncated toward zero
         box->m_wheelRemainder = int(delta - qint64(kWheelNotch) * steps);
         const QAbstractSpinBox::StepEnabled enabled = box->stepEnabled();
+        // Less than a notch so far: it waits in the remainder, no step.
         if ((steps > 0 && (enabled & QAbstractSpinBox::StepUpEnabled))
-            || (steps <= 0 && (enabled & QAbstractSpinBox::StepDownEnabled))) {
+            || (steps < 0 && (enabled & QAbstractSpinBox::StepDownEnabled))) {
             if ((stepModifier & Qt::ShiftModifier) && horizontal)
                 steps *= 10;
             box->stepBy(steps);
