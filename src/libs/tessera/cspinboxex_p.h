@@ -13,6 +13,7 @@
 
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPointer>
 #include <QSignalBlocker>
 
 #include <cmath>
@@ -342,7 +343,11 @@ struct SpinBoxExLogic {
     static void wheel(Box* box, QWheelEvent* event)
     {
         box->m_wheelStep = true;
+        // A step emits signals, and a host may delete the box from them.
+        const QPointer<Box> alive(box);
         box->VBase::wheelEvent(event);
+        if (!alive)
+            return;
         // A wheel event that changed nothing must not make the next typed
         // value count as a step.
         box->m_wheelStep = false;

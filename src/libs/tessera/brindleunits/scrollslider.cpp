@@ -304,7 +304,11 @@ void ScrollSlider::wheelEvent(QWheelEvent* event)
 void ScrollSlider::enterEvent(QEvent* event)
 {
     setHover(true);
+    // A host may delete the slider from its slot.
+    const QPointer<ScrollSlider> alive(this);
     emit signal_enter();
+    if (!alive)
+        return;
     QFrame::enterEvent(event);
 }
 
@@ -312,7 +316,10 @@ void ScrollSlider::leaveEvent(QEvent* event)
 {
     if (!m_isFirstAdjust) {
         setHover(false);
+        const QPointer<ScrollSlider> alive(this);
         emit signal_leave();
+        if (!alive)
+            return;
     }
     QFrame::leaveEvent(event);
 }

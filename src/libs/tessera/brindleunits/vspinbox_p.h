@@ -17,6 +17,7 @@
 #include <QLocale>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QRegExp>
 #include <QSignalBlocker>
 #include <QStyleOptionSpinBox>
@@ -295,7 +296,11 @@ struct VSpinBoxLogic {
                 event->ignore();
                 return;
             }
+            // A step emits signals, and a host may delete the box from them.
+            const QPointer<Box> alive(box);
             box->QAbstractSpinBox::keyPressEvent(event);
+            if (!alive)
+                return;
             if (!box->m_isAcceptCustomText && isReturnKey(key)) {
                 box->m_returnFinished = true;
                 box->clearFocus();
