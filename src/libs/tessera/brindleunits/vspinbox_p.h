@@ -361,8 +361,61 @@ struct VSpinBoxLogic {
     {
         if (event->type() == QEvent::LanguageChange)
             box->updateLanguage();
+        if (event->type() == QEvent::StyleChange && deferStyleChange(box))
+            return;
         box->QAbstractSpinBox::changeEvent(event);
     }
+
+    // A style sheet set before the box is polished: QAbstractSpinBox reads
+    // its style hints at once, which makes the sheet style parse the sheet
+    // for this box, and polishing then throws that parse away and parses
+    // again. The hints are read once the box is polished instead (when its
+    // line edit, polished right after it, gets there), from the rules the
+    // polish computed.
+    static bool deferStyleChange(Box* box)
+    {
+        if (box->testAttribute(Qt::WA_WState_Polished) || box->styleSheet().isEmpty())
+            return false;
+        QLineEdit* edit = box->lineEdit();
+        if (!edit || edit->testAttribute(Qt::WA_WState_Polished))
+            return false;
+        if (!box->template findChild<QObject*>(replayName(), Qt::FindDirectChildrenOnly))
+            new StyleChangeReplay(box, edit);
+        return true;
+    }
+
+    static QString replayName() { return QStringLiteral("tessera_styleChangeReplay"); }
+
+    static void replayStyleChange(Box* box)
+    {
+        box->ensurePolished();
+        QEvent change(QEvent::StyleChange);
+        box->QAbstractSpinBox::changeEvent(&change);
+    }
+
+    class StyleChangeReplay : public QObject
+    {
+    public:
+        StyleChangeReplay(Box* box, QLineEdit* edit)
+            : QObject(box)
+            , m_box(box)
+        {
+            setObjectName(replayName());
+            edit->installEventFilter(this);
+        }
+        bool eventFilter(QObject* watched, QEvent* event) override
+        {
+            if (event->type() == QEvent::Polish) {
+                watched->removeEventFilter(this);
+                replayStyleChange(m_box);
+                deleteLater();
+            }
+            return false;
+        }
+
+    private:
+        Box* m_box;
+    };
 };
 
 } // namespace TesseraPrivate
