@@ -210,8 +210,20 @@ struct SpinBoxExLogic {
 
     // --- setters ------------------------------------------------------------
 
+    // A value that is no number makes no sense anywhere in a spin box;
+    // the setters keep what they had.
+    static bool isNumber(V value)
+    {
+        if constexpr (Traits::isDouble)
+            return !std::isnan(value);
+        else
+            return true;
+    }
+
     static void setCustomRange(Box* box, V min, V max)
     {
+        if (!isNumber(min) || !isNumber(max))
+            return;
         box->m_customMin = min;
         box->m_customMax = max;
     }
@@ -232,23 +244,33 @@ struct SpinBoxExLogic {
 
     static void setRange(Box* box, V min, V max)
     {
+        if (!isNumber(min) || !isNumber(max))
+            return;
         silently(box, [&] { box->QBase::setRange(min, max); });
     }
     static void setMinimum(Box* box, V min)
     {
+        if (!isNumber(min))
+            return;
         silently(box, [&] { box->QBase::setMinimum(min); });
     }
     static void setMaximum(Box* box, V max)
     {
+        if (!isNumber(max))
+            return;
         silently(box, [&] { box->QBase::setMaximum(max); });
     }
     static void setSingleStep(Box* box, V step)
     {
+        if (!isNumber(step))
+            return;
         silently(box, [&] { box->QBase::setSingleStep(step); });
     }
 
     static void setValue(Box* box, V value)
     {
+        if (!isNumber(value))
+            return;
         box->m_lastSetValue = value;
         box->m_currentValue = value;
         box->QBase::setValue(value);
@@ -256,6 +278,8 @@ struct SpinBoxExLogic {
 
     static void setStaticValue(Box* box, V value)
     {
+        if (!isNumber(value))
+            return;
         value = qBound(box->minimum(), value, box->maximum());
         box->m_staticValue = value;
         box->setValue(value);
@@ -263,6 +287,8 @@ struct SpinBoxExLogic {
 
     static void setBoxValue(Box* box, V value)
     {
+        if (!isNumber(value))
+            return;
         const V lo = qMax(box->m_customMin, box->minimum());
         const V hi = qMin(box->m_customMax, box->maximum());
         if (value < lo)
@@ -277,6 +303,8 @@ struct SpinBoxExLogic {
 
     static void setDefaultValue(Box* box, V value)
     {
+        if (!isNumber(value))
+            return;
         box->m_staticValue = value;
         box->setValue(value);
         box->m_defaultValue = value;
