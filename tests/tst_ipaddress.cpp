@@ -108,6 +108,8 @@ private slots:
     void undoStartsAtFocusEntry();
     void undoDisabled();
     void deleteWhileEditing();
+    void deletedFromEditFinished_data();
+    void deletedFromEditFinished();
 };
 
 void TestIPAddress::construction()
@@ -569,6 +571,40 @@ void TestIPAddress::deleteWhileEditing()
     QVERIFY(ip.isNull());
     QCOMPARE(finished.count(), 0);
     QTest::keyClicks(&host.window, QStringLiteral("3"));
+}
+
+void TestIPAddress::deletedFromEditFinished_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("Tab out of the last octet") << int(Qt::Key_Tab) << QString();
+    QTest::newRow("dot in the last octet") << int(Qt::Key_Period) << QStringLiteral(".");
+    QTest::newRow("keypad Enter in the last octet") << int(Qt::Key_Enter) << QString();
+}
+
+void TestIPAddress::deletedFromEditFinished()
+{
+    // A host may delete the editor from signal_editFinished(), which goes out
+    // while the focus leaves the editor.
+    QFETCH(int, key);
+    QFETCH(QString, text);
+    Host host;
+    QPointer<IPAddress> ip = host.ip;
+    QPointer<QLineEdit> last = host.octet(3);
+    host.focusOctet(3);
+    QCOMPARE(host.focusedOctet(), 3);
+    int received = 0;
+    connect(ip.data(), &IPAddress::signal_editFinished, this, [&] {
+        ++received;
+        delete ip.data();
+    });
+    // Only the press: the release would go to a widget that is gone.
+    QKeyEvent press(QEvent::KeyPress, key, key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier, text);
+    QApplication::sendEvent(last, &press);
+    QCOMPARE(received, 1);
+    QVERIFY(ip.isNull());
+    QVERIFY(last.isNull());
+    host.ip = nullptr;
 }
 
 TESSERA_TEST_MAIN(TestIPAddress)

@@ -12,6 +12,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPixmap>
+#include <QPointer>
 #include <QValidator>
 #include <QSignalSpy>
 
@@ -54,6 +55,8 @@ private slots:
     void labelLineEditIcon_data();
     void labelLineEditIcon();
     void vLineEditIsPlain();
+    void deletedFromOwnSignal_data();
+    void deletedFromOwnSignal();
 };
 
 void TestLineEdits::lineEditExElides_data()
@@ -291,6 +294,59 @@ void TestLineEdits::vLineEditIsPlain()
     QCOMPARE(edit->parentWidget(), &parent);
     edit->setText(QStringLiteral("any / text"));
     QCOMPARE(edit->text(), QStringLiteral("any / text"));
+}
+
+void TestLineEdits::deletedFromOwnSignal_data()
+{
+    QTest::addColumn<bool>("remark");
+    QTest::newRow("LineEditEx, focusIn") << false;
+    QTest::newRow("ReMarkEdit, signal_remarkChanged") << true;
+}
+
+namespace {
+// Reaches LineEditEx's own focus handler directly: QWidget::event itself
+// goes on with the widget after any focus handler, so a deletion from
+// focusIn() is only safe as far as the edit's own code goes.
+class FocusProbe : public LineEditEx
+{
+public:
+    using LineEditEx::LineEditEx;
+    using LineEditEx::focusInEvent;
+};
+} // namespace
+
+void TestLineEdits::deletedFromOwnSignal()
+{
+    // A host may delete the edit from the signal it sends while the focus
+    // arrives (LineEditEx) or leaves (ReMarkEdit).
+    QFETCH(bool, remark);
+    QWidget window;
+    auto* layout = new QHBoxLayout(&window);
+    auto* other = new QLineEdit(&window);
+    QPointer<QLineEdit> edit = remark ? static_cast<QLineEdit*>(new ReMarkEdit(&window))
+                                      : static_cast<QLineEdit*>(new FocusProbe(&window));
+    layout->addWidget(other);
+    layout->addWidget(edit);
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    int received = 0;
+    const auto deleteIt = [&] {
+        ++received;
+        delete edit.data();
+    };
+    if (remark) {
+        edit->setFocus();
+        QVERIFY(edit->hasFocus());
+        connect(static_cast<ReMarkEdit*>(edit.data()), &ReMarkEdit::signal_remarkChanged, this, deleteIt);
+        other->setFocus();
+    } else {
+        connect(static_cast<LineEditEx*>(edit.data()), &LineEditEx::focusIn, this, deleteIt);
+        QFocusEvent in(QEvent::FocusIn, Qt::OtherFocusReason);
+        static_cast<FocusProbe*>(edit.data())->focusInEvent(&in);
+    }
+    QCOMPARE(received, 1);
+    QVERIFY(edit.isNull());
 }
 
 TESSERA_TEST_MAIN(TestLineEdits)

@@ -24,6 +24,8 @@ private slots:
     void hostText_data();
     void hostText();
     void minimumBeyondSixDigits();
+    void extremeValues_data();
+    void extremeValues();
 };
 
 void TestNumericLineEdit::defaults()
@@ -266,6 +268,59 @@ void TestNumericLineEdit::minimumBeyondSixDigits()
     QTest::keyClick(&edit, Qt::Key_Return);
     // 2000000.00 does not fit the pattern: the last accepted text stays.
     QCOMPARE(edit.text(), QStringLiteral("5"));
+}
+
+void TestNumericLineEdit::extremeValues_data()
+{
+    const double inf = std::numeric_limits<double>::infinity();
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    QTest::addColumn<int>("decimals");
+    QTest::addColumn<double>("min");
+    QTest::addColumn<double>("max");
+    QTest::addColumn<double>("value");
+    QTest::addColumn<int>("expectedDecimals");
+    QTest::addColumn<double>("expectedMin");
+    QTest::addColumn<double>("expectedMax");
+    QTest::addColumn<QString>("text"); // after setValue(5.0), then the row's value
+
+    // As many decimals as QDoubleSpinBox allows, DBL_MAX_10_EXP + DBL_DIG.
+    QTest::newRow("INT_MAX decimals") << INT_MAX << 0.0 << 100.0 << 1.0 << 323 << 0.0 << 100.0
+                                      << QStringLiteral("1.") + QString(323, QLatin1Char('0'));
+    QTest::newRow("infinity clamps to the maximum") << 2 << 0.0 << 100.0 << inf << 2 << 0.0 << 100.0
+                                                    << QStringLiteral("100.00");
+    QTest::newRow("infinity in an open range keeps the text") << 2 << -inf << inf << inf << 2 << -inf << inf
+                                                              << QStringLiteral("5.00");
+    QTest::newRow("minus infinity in an open range keeps the text")
+        << INT_MAX << -inf << inf << -inf << 323 << -inf << inf << QStringLiteral("5.00");
+    QTest::newRow("not a number keeps the text") << 2 << 0.0 << 100.0 << nan << 2 << 0.0 << 100.0
+                                                 << QStringLiteral("5.00");
+    QTest::newRow("bounds that are no number are ignored") << 2 << nan << nan << 500.0 << 2 << 0.0 << 100.0
+                                                           << QStringLiteral("100.00");
+}
+
+void TestNumericLineEdit::extremeValues()
+{
+    QFETCH(int, decimals);
+    QFETCH(double, min);
+    QFETCH(double, max);
+    QFETCH(double, value);
+    QFETCH(int, expectedDecimals);
+    QFETCH(double, expectedMin);
+    QFETCH(double, expectedMax);
+    QFETCH(QString, text);
+
+    NumericLineEdit edit;
+    edit.setValue(5.0);
+    edit.setDecimals(decimals);
+    edit.setRange(min, max);
+    edit.setValue(value);
+    QCOMPARE(edit.decimals(), expectedDecimals);
+    QCOMPARE(edit.minRange(), expectedMin);
+    QCOMPARE(edit.maxRange(), expectedMax);
+    QCOMPARE(edit.QLineEdit::text(), text);
+    // Typing and finishing still work with that many decimals.
+    edit.setText(QStringLiteral("7"));
+    QCOMPARE(edit.getValue(), 7.0);
 }
 
 TESSERA_TEST_MAIN(TestNumericLineEdit)

@@ -86,8 +86,8 @@ QList<int> values(const QSignalSpy& spy)
     return result;
 }
 
-// The slider's two timers: the idle poll runs from construction on, the delay
-// timer only while a delay window is open.
+// The slider's two timers: the idle poll runs only while a summed burst
+// waits, the delay timer only while a delay window is open.
 QTimer* idleTimer(ScrollSlider& slider)
 {
     for (QTimer* timer : slider.findChildren<QTimer*>()) {
@@ -97,14 +97,11 @@ QTimer* idleTimer(ScrollSlider& slider)
     return nullptr;
 }
 
+// The delay timer is the slider's first.
 QTimer* delayTimer(ScrollSlider& slider)
 {
-    QTimer* idle = idleTimer(slider);
-    for (QTimer* timer : slider.findChildren<QTimer*>()) {
-        if (timer != idle)
-            return timer;
-    }
-    return nullptr;
+    const QList<QTimer*> timers = slider.findChildren<QTimer*>();
+    return timers.value(0);
 }
 
 // Delivers a time-out now, through the same connection the running timer
@@ -166,14 +163,13 @@ void TestScrollSlider::construction()
     QVERIFY(!slider.isChecked());
     const QList<QTimer*> timers = slider.findChildren<QTimer*>();
     QCOMPARE(timers.size(), 2);
-    int running = 0;
-    for (QTimer* timer : timers) {
-        if (timer->isActive()) {
-            ++running;
-            QCOMPARE(timer->interval(), 250);
-        }
-    }
-    QCOMPARE(running, 1);
+    // An idle slider runs no timer, shown or not.
+    for (QTimer* timer : timers)
+        QVERIFY(!timer->isActive());
+    slider.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&slider));
+    for (QTimer* timer : timers)
+        QVERIFY(!timer->isActive());
 
     const std::string folder = QCoreApplication::applicationDirPath().toStdString();
     QVERIFY(capture.contains("ScrollSlider::initConfig applicationDirPath: " + folder));
@@ -193,6 +189,8 @@ void TestScrollSlider::configuration_data()
                                             << "20, m_wheelEventMultiple 5, m_customMinStep 5, m_customMaxStep 50";
     QTest::newRow("text keeps the default") << QByteArray("[ScrollSlider]\nmousePressStep=fast\nwheelEventMultiple=8\n")
                                             << "20, m_wheelEventMultiple 8, m_customMinStep 5, m_customMaxStep 100";
+    QTest::newRow("huge file ignored") << (QByteArray("[ScrollSlider]\nmousePressStep=7\n") + QByteArray(2 << 20, '#'))
+                                       << "20, m_wheelEventMultiple 5, m_customMinStep 5, m_customMaxStep 100";
     QTest::newRow("other group ignored") << QByteArray("[Other]\nmousePressStep=9\n")
                                          << "20, m_wheelEventMultiple 5, m_customMinStep 5, m_customMaxStep 100";
 }
@@ -467,9 +465,9 @@ void TestScrollSlider::summedBurst()
         QVERIFY2(logged, c.name);
     }
 
-    // Nothing more until the next turn.
+    // Nothing more until the next turn: the poll has stopped.
     for (const auto& slider : sliders)
-        fire(idleTimer(*slider));
+        QVERIFY(!idleTimer(*slider));
     for (const auto& spy : spies)
         QCOMPARE(spy->count(), 1);
 }
@@ -491,27 +489,40 @@ void TestScrollSlider::hugeStepsSaturate()
 
 void TestScrollSlider::deletedFromItsSlot_data()
 {
-    QTest::addColumn<bool>("byWheel");
-    QTest::newRow("wheel") << true;
-    QTest::newRow("drag") << false;
+    QTest::addColumn<QString>("trigger");
+    QTest::newRow("wheel") << "wheel";
+    QTest::newRow("drag") << "drag";
+    QTest::newRow("enter") << "enter";
+    QTest::newRow("leave") << "leave";
 }
 
 void TestScrollSlider::deletedFromItsSlot()
 {
-    QFETCH(bool, byWheel);
+    QFETCH(QString, trigger);
 
     QPointer<ScrollSlider> slider = new ScrollSlider;
     int received = 0;
-    connect(slider.data(), &ScrollSlider::scrolled, this, [&slider, &received] {
+    const auto deleteIt = [&slider, &received] {
         ++received;
         delete slider.data();
-    });
-    if (byWheel) {
+    };
+    if (trigger == QLatin1String("enter")) {
+        connect(slider.data(), &ScrollSlider::signal_enter, this, deleteIt);
         hover(slider);
-        wheel(slider, 120);
+    } else if (trigger == QLatin1String("leave")) {
+        connect(slider.data(), &ScrollSlider::signal_leave, this, deleteIt);
+        hover(slider);
+        QEvent leave(QEvent::Leave);
+        QApplication::sendEvent(slider, &leave);
     } else {
-        TestSupport::sendMouse(slider, QEvent::MouseButtonPress, QPoint(20, 60), QPoint(120, 160));
-        TestSupport::sendMouse(slider, QEvent::MouseMove, QPoint(20, 80), QPoint(120, 180));
+        connect(slider.data(), &ScrollSlider::scrolled, this, deleteIt);
+        if (trigger == QLatin1String("wheel")) {
+            hover(slider);
+            wheel(slider, 120);
+        } else {
+            TestSupport::sendMouse(slider, QEvent::MouseButtonPress, QPoint(20, 60), QPoint(120, 160));
+            TestSupport::sendMouse(slider, QEvent::MouseMove, QPoint(20, 80), QPoint(120, 180));
+        }
     }
     QCOMPARE(received, 1);
     QVERIFY(slider.isNull());

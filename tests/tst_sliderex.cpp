@@ -6,6 +6,7 @@
 #include <tessera/csliderex.h>
 
 #include <QElapsedTimer>
+#include <QPointer>
 #include <QSignalSpy>
 
 #include <memory>
@@ -133,6 +134,7 @@ private slots:
     void customStateAndName();
     void snapToTick_data();
     void snapToTick();
+    void deletedFromItsReport();
     void keys_data();
     void keys();
     void wheel_data();
@@ -411,6 +413,24 @@ void TestSliderEx::snapToTick()
     release(slider.get(), QPoint(x, 10));
 }
 
+void TestSliderEx::deletedFromItsReport()
+{
+    // A host may delete the slider from the report of a drag move; the move
+    // handler's snap check comes after that report.
+    QPointer<CSliderEx> slider = makeSlider<CSliderEx>().release();
+    slider->setTickValue(50);
+    slider->setTickVisible(true);
+    mouse(slider, QEvent::MouseButtonPress, QPoint(9, 10), Qt::LeftButton, Qt::LeftButton);
+    int received = 0;
+    connect(slider.data(), &CSliderEx::sigValueChangedComplete, this, [&] {
+        ++received;
+        delete slider.data();
+    });
+    mouse(slider, QEvent::MouseMove, QPoint(150, 10), Qt::NoButton, Qt::LeftButton);
+    QCOMPARE(received, 1);
+    QVERIFY(slider.isNull());
+}
+
 void TestSliderEx::keys_data()
 {
     QTest::addColumn<bool>("adjust");
@@ -470,6 +490,9 @@ void TestSliderEx::wheel_data()
     QTest::newRow("horizontal") << true << QPoint(-120, 0) << -1;
     QTest::newRow("zero delta") << true << QPoint(0, 0) << 0;
     QTest::newRow("wheel off") << false << QPoint(0, 120) << 0;
+    // Deltas no real wheel sends.
+    QTest::newRow("INT_MIN horizontal") << true << QPoint(INT_MIN, 5) << -1;
+    QTest::newRow("INT_MIN vertical") << true << QPoint(3, INT_MIN) << -1;
 }
 
 void TestSliderEx::wheel()

@@ -198,6 +198,9 @@ private slots:
     void minusKey() { FOR_KIND(minusKey); }
     void destroyedWithPendingSend_data() { intAndDouble_data(); }
     void destroyedWithPendingSend() { FOR_KIND(destroyedWithPendingSend); }
+    void stepsKeepCustomRange_data();
+    void stepsKeepCustomRange();
+    void deletedFromNeedScaler();
     void carry_data();
     void carry();
     void multiSuffix();
@@ -229,6 +232,8 @@ private:
     void minusKey();
     template <class Box>
     void destroyedWithPendingSend();
+    template <class Box>
+    void stepsKeepCustomRange();
 };
 
 void TestSpinBoxEx::kinds_data()
@@ -623,6 +628,78 @@ void TestSpinBoxEx::carry_data()
     QTest::addColumn<bool>("brightness");
     QTest::newRow("CSpinBoxEx") << false;
     QTest::newRow("CBrightnessSpinBoxEx") << true;
+}
+
+void TestSpinBoxEx::stepsKeepCustomRange_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("key"); // 0: a wheel notch down, 1: a wheel notch up
+    QTest::addColumn<int>("start");
+    QTest::addColumn<int>("value");
+    QTest::addColumn<QList<double>>("changed"); // valueChanged arguments
+
+    for (int kind = 0; kind < 4; ++kind) {
+        const QByteArray name = QByteArray(kKindNames[kind]) + ": ";
+        QTest::newRow(name + "Down at the minimum") << kind << int(Qt::Key_Down) << 10 << 10 << QList<double>{};
+        QTest::newRow(name + "Up at the maximum") << kind << int(Qt::Key_Up) << 100 << 100 << QList<double>{};
+        QTest::newRow(name + "PageDown past the minimum")
+            << kind << int(Qt::Key_PageDown) << 15 << 10 << QList<double>{10};
+        QTest::newRow(name + "wheel down at the minimum") << kind << 0 << 10 << 10 << QList<double>{};
+        QTest::newRow(name + "wheel up to the maximum") << kind << 1 << 99 << 100 << QList<double>{100};
+    }
+}
+
+void TestSpinBoxEx::stepsKeepCustomRange() { FOR_KIND(stepsKeepCustomRange); }
+
+template <class Box>
+void TestSpinBoxEx::stepsKeepCustomRange()
+{
+    // valueChanged only ever carries a value the box keeps: a step that would
+    // leave the custom range lands on its end, or does nothing there.
+    QFETCH(int, key);
+    QFETCH(int, start);
+    QFETCH(int, value);
+    QFETCH(QList<double>, changed);
+
+    Fixture<Box> f;
+    f.box->setCustomRange(10, 100);
+    f.box->setValue(start);
+    QVERIFY(f.focusBox());
+    QVERIFY(f.listen());
+    QSignalSpy valueChanged(f.box, QOverload<ValueOf<Box>>::of(&Box::valueChanged));
+    if (key == 0 || key == 1)
+        sendWheel(f.box, QPoint(0, key == 0 ? -120 : 120));
+    else
+        QTest::keyClick(f.box, Qt::Key(key));
+    QCOMPARE(int(f.box->value()), value);
+    QList<double> seen;
+    for (const QList<QVariant>& args : qAsConst(valueChanged))
+        seen << args.at(0).toDouble();
+    QCOMPARE(seen, changed);
+}
+
+void TestSpinBoxEx::deletedFromNeedScaler()
+{
+    // A host may delete the box from sigNeedScaler(), sent in the middle of a
+    // wheel turn.
+    QWidget window;
+    QPointer<CSpinBoxEx> box = new CSpinBoxEx(&window);
+    box->setRange(0, 1000);
+    box->setCarryBit(true);
+    box->setValue(100);
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    box->setFocus();
+    QVERIFY(box->hasFocus());
+    int received = 0;
+    connect(box.data(), &CSpinBoxEx::sigNeedScaler, this, [&] {
+        ++received;
+        delete box.data();
+    });
+    sendWheel(box, QPoint(0, 120));
+    QCOMPARE(received, 1);
+    QVERIFY(box.isNull());
 }
 
 void TestSpinBoxEx::carry()

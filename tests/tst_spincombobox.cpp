@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QImage>
 #include <QSignalSpy>
 #include <QWheelEvent>
 
@@ -70,6 +71,7 @@ private slots:
     void inputNeverChangesPreset_data();
     void inputNeverChangesPreset();
     void deletedWhileTyping();
+    void hugeAffixesKeepTheComboNarrow();
 };
 
 void TestSpinComboBox::construction()
@@ -383,6 +385,31 @@ void TestSpinComboBox::deletedWhileTyping()
     QSignalSpy finished(combo, &VSpinComboBox::editingFinished);
     delete combo;
     QCOMPARE(finished.count(), 0);
+}
+
+void TestSpinComboBox::hugeAffixesKeepTheComboNarrow()
+{
+    // A 100,000-character prefix and suffix stay whole in the spin box, but
+    // do not make the combo (and each of its repaints) as wide as they are.
+    VSpinComboBox combo;
+    const QString huge(100000, QLatin1Char('x'));
+    combo.setPrefix(huge);
+    combo.setSuffix(huge);
+    CDoubleSpinBoxEx* spin = spinOf(combo);
+    QCOMPARE(spin->prefix(), huge);
+    QCOMPARE(spin->suffix(), huge);
+    combo.resize(200, 24);
+    combo.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&combo));
+    QVERIFY2(combo.width() <= 1100, qPrintable(QString::number(combo.width())));
+    QVERIFY(combo.minimumSizeHint().width() <= 1100);
+    QImage image(combo.size(), QImage::Format_ARGB32_Premultiplied);
+    combo.render(&image);
+
+    // Short affixes ask for their room as before.
+    combo.setPrefix(QStringLiteral("f "));
+    combo.setSuffix(QStringLiteral(" ms"));
+    QCOMPARE(spin->minimumWidth(), 0);
 }
 
 TESSERA_TEST_MAIN(TestSpinComboBox)

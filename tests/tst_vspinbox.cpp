@@ -26,7 +26,13 @@ public:
         Box::setAcceptValue();
     }
     bool arrowPressed() const { return this->m_arrowPressed; }
+    void stepBy(int steps) override
+    {
+        ++stepCalls;
+        Box::stepBy(steps);
+    }
     int acceptValueCalls = 0;
+    int stepCalls = 0;
 };
 
 class StepDefaultProbe : public VSpinBox
@@ -142,6 +148,8 @@ private slots:
     void commaKey();
     void wheel_data();
     void wheel() { FOR_BOX_TYPE(wheel); }
+    void wheelSteps_data();
+    void wheelSteps() { FOR_BOX_TYPE(wheelSteps); }
     void mixedFocusOut_data() { bothTypes_data(); }
     void mixedFocusOut() { FOR_BOX_TYPE(mixedFocusOut); }
     void arrowPress_data() { bothTypes_data(); }
@@ -152,6 +160,8 @@ private slots:
 private:
     template <class Box>
     void construction();
+    template <class Box>
+    void wheelSteps();
     template <class Box>
     void mixedRoundTrip();
     template <class Box>
@@ -478,6 +488,46 @@ void TestVSpinBox::wheel()
         QCOMPARE(sendWheel(w.box, deltas[i], Qt::KeyboardModifiers(modifiers)), accepted);
         QCOMPARE(w.box->value(), values[i]);
     }
+}
+
+void TestVSpinBox::wheelSteps_data()
+{
+    QTest::addColumn<bool>("isDouble");
+    QTest::addColumn<QList<QPoint>>("deltas");
+    QTest::addColumn<int>("stepCalls"); // after the last event
+    QTest::addColumn<int>("value");
+
+    const QPoint half(0, 60);
+    for (bool isDouble : {false, true}) {
+        const QByteArray type = isDouble ? "double: " : "int: ";
+        // Less than a notch asks for no step at all (a step of 0 would still
+        // interpret a typed text and select it).
+        QTest::newRow(type + "half notch") << isDouble << QList<QPoint>{half} << 0 << 50;
+        QTest::newRow(type + "back and forth") << isDouble << QList<QPoint>{half, -half} << 0 << 50;
+        QTest::newRow(type + "two halves") << isDouble << QList<QPoint>{half, half} << 1 << 51;
+        // Deltas no real wheel sends: the box ends at its minimum.
+        QTest::newRow(type + "INT_MIN vertical") << isDouble << QList<QPoint>{QPoint(0, INT_MIN)} << 1 << 0;
+        QTest::newRow(type + "INT_MIN horizontal") << isDouble << QList<QPoint>{QPoint(INT_MIN, 0)} << 1 << 0;
+        QTest::newRow(type + "INT_MIN both") << isDouble << QList<QPoint>{QPoint(INT_MIN, INT_MIN)} << 1 << 0;
+        QTest::newRow(type + "INT_MAX after a remainder")
+            << isDouble << QList<QPoint>{QPoint(0, 119), QPoint(0, INT_MAX)} << 1 << 1000;
+    }
+}
+
+template <class Box>
+void TestVSpinBox::wheelSteps()
+{
+    QFETCH(QList<QPoint>, deltas);
+    QFETCH(int, stepCalls);
+    QFETCH(int, value);
+
+    Window<Box> w;
+    w.box->setValue(50);
+    QVERIFY(w.focusBox());
+    for (const QPoint& delta : deltas)
+        sendWheel(w.box, delta);
+    QCOMPARE(w.box->stepCalls, stepCalls);
+    QCOMPARE(int(w.box->value()), value);
 }
 
 template <class Box>

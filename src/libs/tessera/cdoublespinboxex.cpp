@@ -96,6 +96,11 @@ void Box::wheelEvent(QWheelEvent* event)          \
     Logic<Box>::wheel(this, event);               \
 }                                                 \
                                                   \
+void Box::stepBy(int steps)                       \
+{                                                 \
+    Logic<Box>::stepBy(this, steps);              \
+}                                                 \
+                                                  \
 void Box::keyPressEvent(QKeyEvent* event)         \
 {                                                 \
     Logic<Box>::keyPress(this, event);            \

@@ -1,6 +1,7 @@
 #include <tessera/csliderex.h>
 
 #include "tessera/csliderex_p.h"
+#include "tessera/private/bounds.h"
 
 template <class Slider>
 using Logic = TesseraPrivate::SliderExLogic<Slider>;
@@ -131,12 +132,12 @@ void Slider::setSpace(int space)                                                
                                                                                    \
 void Slider::setCusHandleWidth(int width)                                          \
 {                                                                                  \
-    m_handleWidth = width;                                                         \
+    m_handleWidth = tessera::bounds::edge(width);                                  \
 }                                                                                  \
                                                                                    \
 void Slider::setAdsorbentRange(int range)                                          \
 {                                                                                  \
-    m_adsorbentRange = range;                                                      \
+    m_adsorbentRange = tessera::bounds::spacing(range);                            \
 }                                                                                  \
                                                                                    \
 void Slider::setKeyAdjust(bool on)                                                 \

@@ -7,11 +7,13 @@
 #include <tessera/csliderex.h>
 
 #include "tessera/brindleunits/stateproperty_p.h"
+#include "tessera/private/bounds.h"
 #include "tessera/private/tlog.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QSignalBlocker>
 #include <QStyle>
 #include <QWheelEvent>
@@ -189,8 +191,10 @@ struct SliderExLogic {
 
     static void mousePress(Slider* slider, QMouseEvent* event)
     {
+        // A press that jumps the handle reports the move.
+        const QPointer<Slider> alive(slider);
         slider->QSlider::mousePressEvent(event);
-        if (event->button() == Qt::LeftButton && !slider->m_acceptMix && slider->m_isMix) {
+        if (alive && event->button() == Qt::LeftButton && !slider->m_acceptMix && slider->m_isMix) {
             writeState(slider, restingState(slider, false));
             setIsMix(slider, false);
         }
@@ -207,12 +211,14 @@ struct SliderExLogic {
 
     static void mouseMove(Slider* slider, QMouseEvent* event)
     {
+        // The move reports itself; a host may delete the slider from that slot.
+        const QPointer<Slider> alive(slider);
         slider->QSlider::mouseMoveEvent(event);
-        if (!slider->m_tickVisible || slider->m_tickValues.size() != 1)
+        if (!alive || !slider->m_tickVisible || slider->m_tickValues.size() != 1)
             return;
         const int tick = slider->m_tickValues.first();
         const int x = tickPosition(slider, tick, slider->width());
-        if (qAbs(event->pos().x() - x) <= slider->m_adsorbentRange)
+        if (qAbs(qint64(event->pos().x()) - x) <= slider->m_adsorbentRange)
             slider->setValue(tick);
     }
 
@@ -262,7 +268,9 @@ struct SliderExLogic {
         if (!slider->m_needWheel)
             return;
         const QPoint angle = event->angleDelta();
-        const int delta = qAbs(angle.x()) > qAbs(angle.y()) ? angle.x() : angle.y();
+        // magnitude(): a device may report INT_MIN, whose qAbs overflows.
+        const int delta =
+            tessera::bounds::magnitude(angle.x()) > tessera::bounds::magnitude(angle.y()) ? angle.x() : angle.y();
         if (delta == 0)
             return;
         emit slider->sigStepChangedComplete(delta > 0, true);

@@ -12,8 +12,11 @@
 #include <zrwidgets/qssloader.h>
 
 #include <QKeyEvent>
+#include <QLineEdit>
+#include <QPointer>
 #include <QSignalBlocker>
 
+#include <cmath>
 #include <type_traits>
 
 namespace TesseraPrivate {
@@ -207,8 +210,20 @@ struct SpinBoxExLogic {
 
     // --- setters ------------------------------------------------------------
 
+    // A value that is no number makes no sense anywhere in a spin box;
+    // the setters keep what they had.
+    static bool isNumber(V value)
+    {
+        if constexpr (Traits::isDouble)
+            return !std::isnan(value);
+        else
+            return true;
+    }
+
     static void setCustomRange(Box* box, V min, V max)
     {
+        if (!isNumber(min) || !isNumber(max))
+            return;
         box->m_customMin = min;
         box->m_customMax = max;
     }
@@ -229,23 +244,33 @@ struct SpinBoxExLogic {
 
     static void setRange(Box* box, V min, V max)
     {
+        if (!isNumber(min) || !isNumber(max))
+            return;
         silently(box, [&] { box->QBase::setRange(min, max); });
     }
     static void setMinimum(Box* box, V min)
     {
+        if (!isNumber(min))
+            return;
         silently(box, [&] { box->QBase::setMinimum(min); });
     }
     static void setMaximum(Box* box, V max)
     {
+        if (!isNumber(max))
+            return;
         silently(box, [&] { box->QBase::setMaximum(max); });
     }
     static void setSingleStep(Box* box, V step)
     {
+        if (!isNumber(step))
+            return;
         silently(box, [&] { box->QBase::setSingleStep(step); });
     }
 
     static void setValue(Box* box, V value)
     {
+        if (!isNumber(value))
+            return;
         box->m_lastSetValue = value;
         box->m_currentValue = value;
         box->QBase::setValue(value);
@@ -253,6 +278,8 @@ struct SpinBoxExLogic {
 
     static void setStaticValue(Box* box, V value)
     {
+        if (!isNumber(value))
+            return;
         value = qBound(box->minimum(), value, box->maximum());
         box->m_staticValue = value;
         box->setValue(value);
@@ -260,6 +287,8 @@ struct SpinBoxExLogic {
 
     static void setBoxValue(Box* box, V value)
     {
+        if (!isNumber(value))
+            return;
         const V lo = qMax(box->m_customMin, box->minimum());
         const V hi = qMin(box->m_customMax, box->maximum());
         if (value < lo)
@@ -274,6 +303,8 @@ struct SpinBoxExLogic {
 
     static void setDefaultValue(Box* box, V value)
     {
+        if (!isNumber(value))
+            return;
         box->m_staticValue = value;
         box->setValue(value);
         box->m_defaultValue = value;
@@ -340,13 +371,68 @@ struct SpinBoxExLogic {
     static void wheel(Box* box, QWheelEvent* event)
     {
         box->m_wheelStep = true;
+        // A step emits signals, and a host may delete the box from them.
+        const QPointer<Box> alive(box);
         box->VBase::wheelEvent(event);
+        if (!alive)
+            return;
         // A wheel event that changed nothing must not make the next typed
         // value count as a step.
         box->m_wheelStep = false;
     }
 
+    // A step that would leave the custom range lands on its end, and one
+    // that has nowhere to go does nothing, so valueChanged only carries
+    // values the box keeps (before, a Down key at the custom minimum went
+    // out as the value below it and came straight back). Returns false
+    // when the ordinary step applies.
+    static bool stepWithinCustomRange(Box* box, int steps)
+    {
+        if (steps == 0 || box->isAcceptCustomText() || box->wrapping())
+            return false;
+        if constexpr (Traits::isDouble) {
+            if (box->stepType() != QAbstractSpinBox::DefaultStepType)
+                return false;
+        } else {
+            if (box->m_isUseStepDefault)
+                return false;
+        }
+        // A typed text not interpreted yet: the base class reads it first.
+        const QLineEdit* edit = box->lineEdit();
+        if (!edit || edit->displayText() != box->prefix() + box->textFromValue(box->value()) + box->suffix())
+            return false;
+        const V current = box->value();
+        V target;
+        if constexpr (Traits::isDouble) {
+            const double raw = current + double(steps) * box->singleStep();
+            if (!std::isfinite(raw))
+                return false;
+            target = qBound(box->minimum(), raw, box->maximum());
+        } else {
+            const qint64 raw = qint64(current) + qint64(steps) * qint64(box->singleStep());
+            target = int(qBound<qint64>(box->minimum(), raw, box->maximum()));
+        }
+        const V kept = qBound(box->minimum(), clampToCustom(box, target), box->maximum());
+        if (kept == target)
+            return false;
+        if (kept != current)
+            box->QBase::setValue(kept);
+        box->selectAll();
+        return true;
+    }
+
     static void stepBy(Box* box, int steps)
+    {
+        if constexpr (Traits::isDouble) {
+            if (!stepWithinCustomRange(box, steps))
+                box->VDoubleSpinBox::stepBy(steps);
+            return;
+        } else {
+            stepByInt(box, steps);
+        }
+    }
+
+    static void stepByInt(Box* box, int steps)
     {
         if (box->m_carryBit) {
             if (steps > 0 && box->value() == box->m_customMax) {
@@ -357,7 +443,8 @@ struct SpinBoxExLogic {
             if (Traits::dropDownStepsWithCarry && steps < 0)
                 return;
         }
-        box->VSpinBox::stepBy(steps);
+        if (!stepWithinCustomRange(box, steps))
+            box->VSpinBox::stepBy(steps);
     }
 
     static void change(Box* box, QEvent* event)

@@ -2,6 +2,7 @@
 
 #include <QFocusEvent>
 #include <QFontMetrics>
+#include <QPointer>
 
 namespace {
 // Room kept free at the right end for the frame and the cursor.
@@ -43,6 +44,10 @@ void LineEditEx::setElideMode(Qt::TextElideMode mode)
 
 void LineEditEx::focusInEvent(QFocusEvent* event)
 {
+    // A host may delete the edit from its slot.
+    const QPointer<LineEditEx> alive(this);
     emit focusIn();
+    if (!alive)
+        return;
     QLineEdit::focusInEvent(event);
 }

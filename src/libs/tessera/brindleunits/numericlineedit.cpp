@@ -2,7 +2,16 @@
 
 #include <QRegularExpression>
 
+#include <cfloat>
 #include <cmath>
+
+namespace {
+
+// More decimals than a double can carry only cost memory and time when the
+// number is written out; QDoubleSpinBox stops at the same count.
+constexpr int kMaxDecimals = DBL_MAX_10_EXP + DBL_DIG;
+
+} // namespace
 
 NumericLineEdit::NumericLineEdit(QWidget* parent)
     : QLineEdit(parent)
@@ -13,19 +22,25 @@ NumericLineEdit::NumericLineEdit(QWidget* parent)
 
 NumericLineEdit::~NumericLineEdit() = default;
 
+// A bound that is not a number makes no sense; the last one stays. An
+// infinite bound means no bound on that side.
 void NumericLineEdit::setRange(double min, double max)
 {
-    m_minRange = min;
-    m_maxRange = max;
+    setMinRange(min);
+    setMaxRange(max);
 }
 
 void NumericLineEdit::setMinRange(double min)
 {
+    if (std::isnan(min))
+        return;
     m_minRange = min;
 }
 
 void NumericLineEdit::setMaxRange(double max)
 {
+    if (std::isnan(max))
+        return;
     m_maxRange = max;
 }
 
@@ -43,7 +58,7 @@ void NumericLineEdit::setDecimals(int decimals)
 {
     if (decimals < 0)
         return;
-    m_decimals = decimals;
+    m_decimals = qMin(decimals, kMaxDecimals);
 }
 
 int NumericLineEdit::decimals() const
@@ -93,9 +108,12 @@ QString NumericLineEdit::format(double value) const
 
 void NumericLineEdit::setValue(double v)
 {
-    if (std::isnan(v))
+    // Not a number, or an infinity that no bound catches: nothing to show,
+    // the text stays.
+    const double value = clamped(v);
+    if (!std::isfinite(value))
         return;
-    const QString formatted = format(clamped(v));
+    const QString formatted = format(value);
     m_isSetting = true;
     QLineEdit::setText(formatted + m_suffix);
     m_isSetting = false;
@@ -136,16 +154,8 @@ void NumericLineEdit::onTextChanged(const QString& text)
     bool hadSuffix = false;
     const QString number = withoutSuffix(text, &hadSuffix);
 
-    QString pattern;
-    if (m_decimals == 0) {
-        pattern = m_minRange < 0.0 ? QStringLiteral("^-?\\d{0,6}$") : QStringLiteral("^\\d{0,6}$");
-    } else {
-        pattern = QStringLiteral("^-?\\d{0,6}(\\.\\d{0,%1})?$").arg(m_decimals);
-    }
-    const QRegularExpression expression(pattern);
-
     m_isSetting = true;
-    if (!expression.match(number).hasMatch()) {
+    if (!accepts(number)) {
         QLineEdit::setText(m_lastText + m_suffix);
         setCursorPosition(qMax(0, qMin(position - 1, m_lastText.size())));
     } else {
@@ -156,8 +166,27 @@ void NumericLineEdit::onTextChanged(const QString& text)
     m_isSetting = false;
 }
 
+bool NumericLineEdit::accepts(const QString& number) const
+{
+    // The pattern depends only on the decimals and on whether the range
+    // reaches below zero; it is compiled once per change of those.
+    const int key = m_decimals == 0 ? (m_minRange < 0.0 ? -1 : 0) : m_decimals;
+    if (key != m_patternKey) {
+        QString pattern;
+        if (m_decimals == 0)
+            pattern = m_minRange < 0.0 ? QStringLiteral("^-?\\d{0,6}$") : QStringLiteral("^\\d{0,6}$");
+        else
+            pattern = QStringLiteral("^-?\\d{0,6}(\\.\\d{0,%1})?$").arg(m_decimals);
+        m_pattern.setPattern(pattern);
+        m_pattern.optimize();
+        m_patternKey = key;
+    }
+    return m_pattern.match(number).hasMatch();
+}
+
 void NumericLineEdit::onEditingFinished()
 {
+    // A host may delete the edit from its slot; nothing runs after the signal.
     const QString shown = QLineEdit::text();
     if (shown.isEmpty()) {
         emit signal_editingFinished();

@@ -3,6 +3,7 @@
 #include <tessera/tessera_global.h>
 
 #include <QLineEdit>
+#include <QRegularExpression>
 #include <QString>
 
 // Line edit for a decimal number with a fixed number of decimals, a range and
@@ -25,7 +26,8 @@ public:
     void setMaxRange(double max);
     double minRange() const;
     double maxRange() const;
-    // 0 means integers; negative values are ignored.
+    // 0 means integers; negative values are ignored, and more than
+    // DBL_MAX_10_EXP + DBL_DIG decimals give that many.
     void setDecimals(int decimals);
     int decimals() const;
     void setSuffix(const QString& suffix);
@@ -53,6 +55,7 @@ private:
     QString withoutSuffix(const QString& text, bool* hadSuffix = nullptr) const;
     double clamped(double value) const;
     QString format(double value) const;
+    bool accepts(const QString& number) const;
 
     double m_minRange = 0.0;
     double m_maxRange = 100.0;
@@ -63,4 +66,7 @@ private:
     // The canonical number of the last finished edit or setValue, without the
     // suffix; empty before the first one.
     QString m_lastNumber;
+    // The compiled change-check pattern and what it was built for.
+    mutable QRegularExpression m_pattern;
+    mutable int m_patternKey = -2;
 };

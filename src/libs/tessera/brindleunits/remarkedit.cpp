@@ -2,6 +2,7 @@
 
 #include <QEvent>
 #include <QFontMetricsF>
+#include <QPointer>
 #include <QRegExp>
 #include <QRegExpValidator>
 
@@ -67,7 +68,12 @@ bool ReMarkEdit::eventFilter(QObject* watched, QEvent* event)
             setText(m_remark);
         } else if (event->type() == QEvent::FocusOut) {
             QString remark = m_remark.trimmed();
+            // A host may delete the edit from its slot; then the event
+            // must not reach it either.
+            const QPointer<ReMarkEdit> alive(this);
             emit signal_remarkChanged(remark);
+            if (!alive)
+                return true;
             setRemark(remark);
         }
     }

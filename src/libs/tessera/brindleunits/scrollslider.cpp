@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QCursor>
 #include <QDateTime>
+#include <QFileInfo>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -23,6 +24,7 @@ namespace {
 const int kIdleInterval = 250;  // ms between two looks at a summed-up burst
 const qint64 kQuietTime = 500;  // ms without a turn that end a burst
 const int kRibPitchFallback = 1;
+const qint64 kMaxConfigBytes = 1 << 20;
 
 // Sums of turns stay ints; a host feeding extreme steps gets the largest
 // value instead of a wrapped-around one.
@@ -59,9 +61,10 @@ ScrollSlider::ScrollSlider(QWidget* parent)
 
     m_delayTimer = new QTimer(this);
     connect(m_delayTimer, &QTimer::timeout, this, &ScrollSlider::onDelayTimeout);
+    // The idle poll runs only while a summed burst waits to be sent.
     m_idleTimer = new QTimer(this);
+    m_idleTimer->setInterval(kIdleInterval);
     connect(m_idleTimer, &QTimer::timeout, this, &ScrollSlider::onIdleTimeout);
-    m_idleTimer->start(kIdleInterval);
 
     setFocusPolicy(Qt::NoFocus);
     initConfig();
@@ -76,6 +79,15 @@ void ScrollSlider::initConfig()
     const QString path = folder + QStringLiteral("/config/ScrollSliderConfig.ini");
     TLOG_INFO("ScrollSlider::initConfig applicationDirPath: {}", folder);
 
+    // The file holds four numbers; one far larger than that is no
+    // configuration of ours, and parsing it would only stall the widget.
+    const QFileInfo info(path);
+    if (info.exists() && info.size() > kMaxConfigBytes) {
+        TLOG_WARN("ScrollSlider::initConfig ignoring {} of {} bytes", path, info.size());
+        TLOG_INFO("ScrollSlider::initConfig m_mousePressStep {}, m_wheelEventMultiple {}, m_customMinStep {}, m_customMaxStep {}",
+                  m_mousePressStep, m_wheelEventMultiple, m_customMinStep, m_customMaxStep);
+        return;
+    }
     const QSettings settings(path, QSettings::IniFormat);
     const auto read = [&settings](const char* key, int& member) {
         const int value = settings.value(QLatin1String(key)).toInt();
@@ -120,6 +132,10 @@ void ScrollSlider::setIsCustom(bool isCustom)
 void ScrollSlider::setSendingDirectly(bool sendingDirectly)
 {
     m_sendingDirectly = sendingDirectly;
+    // A burst summed up before sending directly was switched on waits for it
+    // to be switched off again.
+    if (!m_sendingDirectly && m_lastScrollTime != 0 && !m_idleTimer->isActive())
+        m_idleTimer->start();
 }
 
 void ScrollSlider::setDelayTime(int ms)
@@ -206,6 +222,8 @@ void ScrollSlider::scroll(int value, enScrollEventType eventType)
     }
     m_lastScrollTime = nowMs();
     m_lastEventType = eventType;
+    if (!m_idleTimer->isActive())
+        m_idleTimer->start();
 }
 
 void ScrollSlider::onDelayTimeout()
@@ -216,8 +234,10 @@ void ScrollSlider::onDelayTimeout()
 
 void ScrollSlider::onIdleTimeout()
 {
-    if (m_sendingDirectly || m_lastScrollTime == 0)
+    if (m_sendingDirectly || m_lastScrollTime == 0) {
+        m_idleTimer->stop();
         return;
+    }
     const qint64 now = nowMs();
     const qint64 diff = now - m_lastScrollTime;
     if (diff <= kQuietTime)
@@ -230,6 +250,7 @@ void ScrollSlider::onIdleTimeout()
     m_upSum = 0;
     m_downSum = 0;
     m_lastScrollTime = 0;
+    m_idleTimer->stop();
     TLOG_INFO("ScrollSlider::ScrollSlider scrolled value {} curTime {} lastSrollTime {}, timeDiff {}", value, now, last,
               diff);
     emit scrolled(value);
@@ -304,7 +325,11 @@ void ScrollSlider::wheelEvent(QWheelEvent* event)
 void ScrollSlider::enterEvent(QEvent* event)
 {
     setHover(true);
+    // A host may delete the slider from its slot.
+    const QPointer<ScrollSlider> alive(this);
     emit signal_enter();
+    if (!alive)
+        return;
     QFrame::enterEvent(event);
 }
 
@@ -312,7 +337,10 @@ void ScrollSlider::leaveEvent(QEvent* event)
 {
     if (!m_isFirstAdjust) {
         setHover(false);
+        const QPointer<ScrollSlider> alive(this);
         emit signal_leave();
+        if (!alive)
+            return;
     }
     QFrame::leaveEvent(event);
 }

@@ -8,6 +8,7 @@
 
 #include "tessera/brindleunits/spinboxstyle_p.h"
 #include "tessera/brindleunits/stateproperty_p.h"
+#include "tessera/private/bounds.h"
 
 #include <QCoreApplication>
 #include <QFocusEvent>
@@ -16,6 +17,7 @@
 #include <QLocale>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QRegExp>
 #include <QSignalBlocker>
 #include <QStyleOptionSpinBox>
@@ -34,7 +36,8 @@ constexpr int kWheelNotch = 120;
 inline int wheelAxisDelta(const QWheelEvent* event, bool* horizontal = nullptr)
 {
     const QPoint angle = event->angleDelta();
-    const bool isHorizontal = qAbs(angle.x()) > qAbs(angle.y());
+    // magnitude(): a device may report INT_MIN, whose qAbs overflows.
+    const bool isHorizontal = tessera::bounds::magnitude(angle.x()) > tessera::bounds::magnitude(angle.y());
     if (horizontal)
         *horizontal = isHorizontal;
     return isHorizontal ? angle.x() : angle.y();
@@ -293,7 +296,11 @@ struct VSpinBoxLogic {
                 event->ignore();
                 return;
             }
+            // A step emits signals, and a host may delete the box from them.
+            const QPointer<Box> alive(box);
             box->QAbstractSpinBox::keyPressEvent(event);
+            if (!alive)
+                return;
             if (!box->m_isAcceptCustomText && isReturnKey(key)) {
                 box->m_returnFinished = true;
                 box->clearFocus();
@@ -323,8 +330,9 @@ struct VSpinBoxLogic {
         int steps = int(delta / kWheelNotch); // truncated toward zero
         box->m_wheelRemainder = int(delta - qint64(kWheelNotch) * steps);
         const QAbstractSpinBox::StepEnabled enabled = box->stepEnabled();
+        // Less than a notch so far: it waits in the remainder, no step.
         if ((steps > 0 && (enabled & QAbstractSpinBox::StepUpEnabled))
-            || (steps <= 0 && (enabled & QAbstractSpinBox::StepDownEnabled))) {
+            || (steps < 0 && (enabled & QAbstractSpinBox::StepDownEnabled))) {
             if ((stepModifier & Qt::ShiftModifier) && horizontal)
                 steps *= 10;
             box->stepBy(steps);
@@ -353,8 +361,61 @@ struct VSpinBoxLogic {
     {
         if (event->type() == QEvent::LanguageChange)
             box->updateLanguage();
+        if (event->type() == QEvent::StyleChange && deferStyleChange(box))
+            return;
         box->QAbstractSpinBox::changeEvent(event);
     }
+
+    // A style sheet set before the box is polished: QAbstractSpinBox reads
+    // its style hints at once, which makes the sheet style parse the sheet
+    // for this box, and polishing then throws that parse away and parses
+    // again. The hints are read once the box is polished instead (when its
+    // line edit, polished right after it, gets there), from the rules the
+    // polish computed.
+    static bool deferStyleChange(Box* box)
+    {
+        if (box->testAttribute(Qt::WA_WState_Polished) || box->styleSheet().isEmpty())
+            return false;
+        QLineEdit* edit = box->lineEdit();
+        if (!edit || edit->testAttribute(Qt::WA_WState_Polished))
+            return false;
+        if (!box->template findChild<QObject*>(replayName(), Qt::FindDirectChildrenOnly))
+            new StyleChangeReplay(box, edit);
+        return true;
+    }
+
+    static QString replayName() { return QStringLiteral("tessera_styleChangeReplay"); }
+
+    static void replayStyleChange(Box* box)
+    {
+        box->ensurePolished();
+        QEvent change(QEvent::StyleChange);
+        box->QAbstractSpinBox::changeEvent(&change);
+    }
+
+    class StyleChangeReplay : public QObject
+    {
+    public:
+        StyleChangeReplay(Box* box, QLineEdit* edit)
+            : QObject(box)
+            , m_box(box)
+        {
+            setObjectName(replayName());
+            edit->installEventFilter(this);
+        }
+        bool eventFilter(QObject* watched, QEvent* event) override
+        {
+            if (event->type() == QEvent::Polish) {
+                watched->removeEventFilter(this);
+                replayStyleChange(m_box);
+                deleteLater();
+            }
+            return false;
+        }
+
+    private:
+        Box* m_box;
+    };
 };
 
 } // namespace TesseraPrivate

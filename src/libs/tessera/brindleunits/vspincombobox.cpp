@@ -33,6 +33,20 @@ const char* const kReadOnlySheet =
     "QDoubleSpinBox {font-family:\"Lexend Deca\", \"Microsoft YaHei\";background-color: transparent; border: none;}"
     "                               QDoubleSpinBox:disabled{color: rgba(255, 255, 255, 0.96);}";
 
+// The spin box's minimum size grows with the whole width of its prefix and
+// suffix, and through the layout the combo's with it: a very long affix
+// would make the combo (and each of its repaints) as wide. The box asks for
+// at most this much; its line edit scrolls the rest. Measured once per
+// change of an affix.
+constexpr int kMaxEditorMinimumWidth = 1024;
+
+void boundEditorWidth(QWidget* editor)
+{
+    editor->setMinimumWidth(0);
+    if (editor->minimumSizeHint().width() > kMaxEditorMinimumWidth)
+        editor->setMinimumWidth(kMaxEditorMinimumWidth);
+}
+
 } // namespace
 
 VSpinComboBox::VSpinComboBox(QWidget* parent)
@@ -145,11 +159,13 @@ void VSpinComboBox::setSuffix(const QString& suffix)
 {
     m_suffix = suffix;
     m_spinBox->VDoubleSpinBox::setSuffix(suffix);
+    boundEditorWidth(m_spinBox);
 }
 
 void VSpinComboBox::setPrefix(const QString& prefix)
 {
     m_spinBox->VDoubleSpinBox::setPrefix(prefix);
+    boundEditorWidth(m_spinBox);
 }
 
 void VSpinComboBox::setKeyboardTracking(bool on)

@@ -10,6 +10,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QRegExp>
 #include <QRegExpValidator>
 #include <QStyle>
@@ -289,11 +290,16 @@ bool IPAddress::eventFilter(QObject* watched, QEvent* event)
         switch (event->type()) {
         case QEvent::KeyPress: {
             auto* key = static_cast<QKeyEvent*>(event);
+            // Moving the focus out of the editor finishes the edit, and a
+            // host may delete the editor from that signal.
+            const QPointer<IPAddress> alive(this);
             if (key->text() == QLatin1String(".")) {
                 moveFocusFrom(octet, true);
             } else if (key->key() == Qt::Key_Backspace && octet > 0 && m_lineEdits[octet]->text().isEmpty()) {
                 moveFocusFrom(octet, false);
             }
+            if (!alive)
+                return true;
             if ((key->modifiers() & Qt::ControlModifier) && key->key() == Qt::Key_Z) {
                 undoOperation();
                 return true;
@@ -301,7 +307,8 @@ bool IPAddress::eventFilter(QObject* watched, QEvent* event)
             if (key->key() == Qt::Key_Enter) {
                 setFrameFocused(false);
                 focusOut();
-                moveFocusFrom(octet, true);
+                if (alive)
+                    moveFocusFrom(octet, true);
                 return true;
             }
             break;
@@ -319,10 +326,16 @@ bool IPAddress::eventFilter(QObject* watched, QEvent* event)
                 takePhotos();
             }
             break;
-        case QEvent::FocusOut:
+        case QEvent::FocusOut: {
             setFrameFocused(false);
+            // A host may delete the editor from signal_editFinished(); the
+            // octet, its child, is gone then and must not get the event.
+            const QPointer<IPAddress> alive(this);
             focusOut();
+            if (!alive)
+                return true;
             break;
+        }
         default:
             break;
         }
