@@ -4,16 +4,6 @@
 
 #include <valgrind/callgrind.h>
 
-// The runner reads RUNNING_ON_VALGRIND in a default member initializer, where
-// GCC refuses the statement expression the macro expands to; a function
-// around it compiles everywhere.
-static inline unsigned valueEntryRunningOnValgrind()
-{
-    return RUNNING_ON_VALGRIND;
-}
-#undef RUNNING_ON_VALGRIND
-#define RUNNING_ON_VALGRIND valueEntryRunningOnValgrind()
-
 #include "benchcore.h"
 
 #include <tessera/brindleunits/numericlineedit.h>
