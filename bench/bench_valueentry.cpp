@@ -2,8 +2,6 @@
 //
 //   bench_valueentry [--rounds N] [--filter TEXT]   (QT_QPA_PLATFORM=offscreen works)
 
-#include <valgrind/callgrind.h>
-
 #include "benchcore.h"
 
 #include <tessera/brindleunits/numericlineedit.h>
