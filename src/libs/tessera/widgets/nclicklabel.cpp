@@ -48,7 +48,8 @@ void NClickLabel::setFontFamily(const QString& family)
 void NClickLabel::setFontWeight(int weight)
 {
     QFont f = font();
-    f.setWeight(weight);
+    // QFont knows weights 0..99 only.
+    f.setWeight(qBound(0, weight, 99));
     setFont(f);
 }
 

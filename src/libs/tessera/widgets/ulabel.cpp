@@ -47,7 +47,8 @@ void ULabel::setFontFamily(const QString& family)
 void ULabel::setFontWeight(int weight)
 {
     QFont f = font();
-    f.setWeight(weight);
+    // QFont knows weights 0..99 only.
+    f.setWeight(qBound(0, weight, 99));
     setFont(f);
 }
 
