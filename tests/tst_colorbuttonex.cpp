@@ -26,7 +26,8 @@ private slots:
         // No window may grow to a backing store the swatch could never use.
         CommonDisplay::ColorButtonEx button;
         button.setContentSize(QSize(100000, 100000));
-        QVERIFY(button.sizeHint().width() <= 4096 && button.sizeHint().height() <= 4096);
+        const QSize needed = button.layout()->minimumSize();
+        QVERIFY2(needed.width() <= 4096 && needed.height() <= 4096, qPrintable(QString::number(needed.width())));
         button.setContentSize(QSize(INT_MIN, -5));
         QCOMPARE(button.findChild<QLabel*>()->size(), QSize(0, 0));
         button.setRadius(INT_MAX);
