@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QString>
+#include <Qt>
+
+class QPainter;
+class QRect;
+
+namespace tessera::detail {
+
+// Paints the vector image at `path` into `target` as QSvgRenderer::render
+// would with the given aspect-ratio mode, from a picture rendered once per
+// path, size and mode (kept in QPixmapCache), so that a repaint neither parses
+// nor rasterises the image again. Returns false, painting nothing, where the
+// cached picture would not paint the same: under a painter opacity below 1
+// the image's parts must blend one by one; the caller then renders itself.
+bool drawCachedSvg(QPainter& painter, const QString& path, const QRect& target, Qt::AspectRatioMode mode);
+
+} // namespace tessera::detail
