@@ -127,6 +127,28 @@ void ShadowTextWidget::drawTextShadow(QPainter& painter, const QString& text, co
         // is built in tiles of bounded size, each widened by the blur's
         // reach; pixels near an edge the tile shares with the widget average
         // only in-image neighbours, as they would in one widget-sized image.
+        // A widget of picture size keeps its whole shadow between repaints.
+        if (rect.width() <= tessera::bounds::kMaxPictureEdge && rect.height() <= tessera::bounds::kMaxPictureEdge) {
+            const QString key = QStringLiteral("%1|%2|%3|%4x%5|").arg(painter.font().key()).arg(color.rgba())
+                                    .arg(radius).arg(rect.width()).arg(rect.height()) + text;
+            if (m_shadowCache.isNull() || key != m_shadowCacheKey) {
+                QImage image(rect.size(), QImage::Format_ARGB32_Premultiplied);
+                image.fill(Qt::transparent);
+                {
+                    QPainter imagePainter(&image);
+                    imagePainter.setCompositionMode(QPainter::CompositionMode_Source);
+                    imagePainter.setFont(painter.font());
+                    imagePainter.setPen(color);
+                    imagePainter.drawText(QRect(QPoint(0, 0), rect.size()), Qt::AlignCenter, text);
+                }
+                m_shadowCache = applySimpleBlur(image, radius);
+                m_shadowCacheKey = key;
+            }
+            painter.drawImage(rect.topLeft() + QPoint(dx, dy), m_shadowCache);
+            return;
+        }
+        m_shadowCache = QImage();
+        m_shadowCacheKey.clear();
         QRect target = rect;
         if (painter.hasClipping())
             target &= painter.clipBoundingRect().toAlignedRect().translated(-dx, -dy);

@@ -60,4 +60,8 @@ private:
     QStringList m_fontFamilies;
     QColor m_fontColor;
     QColor m_shadowColor;
+    // The blurred shadow of the whole widget, kept while what it is made of
+    // stays the same, so that a repaint only draws it.
+    QImage m_shadowCache;
+    QString m_shadowCacheKey;
 };
