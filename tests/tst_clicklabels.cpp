@@ -211,6 +211,7 @@ private slots:
     void uLabelRoundedClip();
     void uLabelSvgClipsText();
     void uLabelSvgMatchesVectorImage();
+    void extremeFontValues();
     void uLabelDisabledFades();
 
 private:
@@ -559,6 +560,24 @@ void TestClickLabels::uLabelSvgMatchesVectorImage()
             }
         QVERIFY2(worst <= 2, qPrintable(QStringLiteral("%1x%2: %3").arg(size.width()).arg(size.height()).arg(worst)));
     }
+}
+
+void TestClickLabels::extremeFontValues()
+{
+    NClickLabel click(QStringLiteral("Text"), nullptr);
+    ULabel label(QStringLiteral("Text"), nullptr);
+    click.setTextSize(INT_MAX);
+    label.setTextSize(INT_MAX);
+    click.setFontWeight(INT_MIN);
+    label.setFontWeight(INT_MAX);
+    QCOMPARE(click.font().pixelSize(), 4096);
+    QCOMPARE(label.font().pixelSize(), 4096);
+    QCOMPARE(click.font().weight(), 0);
+    QCOMPARE(label.font().weight(), 99);
+    click.resize(40, 20);
+    label.resize(40, 20);
+    QVERIFY(!render(&click).isNull());
+    QVERIFY(!render(&label).isNull());
 }
 
 void TestClickLabels::uLabelDisabledFades()

@@ -308,6 +308,7 @@ void TestShadowText::hugeTextPaintsOnlyWhatShows()
     widget->setText(QString(100000, QLatin1Char('W')));
     QVERIFY(widget->width() > 100000);
     widget->setOffset(INT_MIN, INT_MAX);
+    widget->setFont(INT_MAX, Qt::white, INT_MAX, {});
     const QImage shot = window.grab().toImage();
     QCOMPARE(shot.size(), QSize(300, 60));
 }

@@ -1,5 +1,7 @@
 #include <tessera/widgets/nclicklabel.h>
 
+#include "tessera/private/bounds.h"
+
 #include "svgpicture_p.h"
 
 #include <QMouseEvent>
@@ -61,7 +63,8 @@ void NClickLabel::setTextSize(int pixelSize)
     if (pixelSize <= 0)
         return;
     QFont f = font();
-    f.setPixelSize(pixelSize);
+    // Glyphs taller than any picture would only cost huge glyph images.
+    f.setPixelSize(tessera::bounds::pictureEdge(pixelSize));
     setFont(f);
 }
 

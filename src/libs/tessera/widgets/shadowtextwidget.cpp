@@ -101,7 +101,7 @@ void ShadowTextWidget::paintEvent(QPaintEvent* event)
     // Out-of-range sizes and weights would only make QFont complain; the
     // default font's value stands in for them.
     if (m_fontPixelSize > 0)
-        font.setPixelSize(m_fontPixelSize);
+        font.setPixelSize(tessera::bounds::pictureEdge(m_fontPixelSize));
     font.setFamilies(m_fontFamilies);
     font.setWeight(std::clamp(m_fontWeight, 0, kMaxFontWeight));
     painter.setFont(font);

@@ -1,5 +1,7 @@
 #include <tessera/widgets/ulabel.h>
 
+#include "tessera/private/bounds.h"
+
 #include "ulabel_p.h"
 
 #include <QMouseEvent>
@@ -58,7 +60,8 @@ void ULabel::setTextSize(int pixelSize)
     if (pixelSize <= 0)
         return;
     QFont f = font();
-    f.setPixelSize(pixelSize);
+    // Glyphs taller than any picture would only cost huge glyph images.
+    f.setPixelSize(tessera::bounds::pictureEdge(pixelSize));
     setFont(f);
 }
 
