@@ -2,7 +2,7 @@
 
 #include "tessera/private/bounds.h"
 
-#include "svgpicture_p.h"
+#include "cachedpicture_p.h"
 
 #include <QMouseEvent>
 #include <QPainter>

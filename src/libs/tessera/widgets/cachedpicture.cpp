@@ -1,4 +1,4 @@
-#include "svgpicture_p.h"
+#include "cachedpicture_p.h"
 
 #include <QPainter>
 #include <QPixmap>
@@ -28,6 +28,30 @@ bool drawCachedSvg(QPainter& painter, const QString& path, const QRect& target, 
             renderer.render(&picturePainter, QRectF(QPointF(0, 0), QSizeF(pixels)));
         }
         picture.setDevicePixelRatio(ratio);
+        QPixmapCache::insert(key, picture);
+    }
+    painter.drawPixmap(target.topLeft(), picture);
+    return true;
+}
+
+bool drawScaledPicture(QPainter& painter, const QString& path, const QRect& target)
+{
+    if (target.isEmpty())
+        return !QPixmap(path).isNull();
+    const QString key = QStringLiteral("tessera-scaled|%1|%2x%3").arg(path).arg(target.width()).arg(target.height());
+    QPixmap picture;
+    if (!QPixmapCache::find(key, &picture)) {
+        const QPixmap source(path);
+        if (source.isNull())
+            return false;
+        // Drawn by a painter as the caller's painter would draw it, so the
+        // copy holds the very pixels a direct stretched draw gives.
+        picture = QPixmap(target.size());
+        picture.fill(Qt::transparent);
+        QPainter picturePainter(&picture);
+        picturePainter.setRenderHint(QPainter::SmoothPixmapTransform);
+        picturePainter.drawPixmap(QRect(QPoint(0, 0), target.size()), source);
+        picturePainter.end();
         QPixmapCache::insert(key, picture);
     }
     painter.drawPixmap(target.topLeft(), picture);

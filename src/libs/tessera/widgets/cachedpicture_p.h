@@ -16,4 +16,9 @@ namespace tessera::detail {
 // the image's parts must blend one by one; the caller then renders itself.
 bool drawCachedSvg(QPainter& painter, const QString& path, const QRect& target, Qt::AspectRatioMode mode);
 
+// Paints the image file at `path` stretched into `target` with smooth
+// scaling, as drawPixmap(target, QPixmap(path)) would, from a copy scaled once
+// per path and size. Returns false when the image cannot be loaded.
+bool drawScaledPicture(QPainter& painter, const QString& path, const QRect& target);
+
 } // namespace tessera::detail
