@@ -47,7 +47,28 @@ private slots:
     void stepAtTopDoesNotOverflow();
     void hasInfoLogsCounts();
     void negativeCountIsClamped();
+    void widthRightBeforeFirstPaint_data();
+    void widthRightBeforeFirstPaint();
 };
+
+namespace {
+
+// Counts the paint events a widget receives.
+class PaintCounter : public QObject
+{
+public:
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++paints;
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+} // namespace
 
 void TestAlarmRefreshButton::objectName()
 {
@@ -247,6 +268,49 @@ void TestAlarmRefreshButton::negativeCountIsClamped()
     button.updateAlarmNum(true);
     QVERIFY(button.isHasAlarmInfoToUpdate());
     QVERIFY(log.contains("faultNum is 0, alarmNum is 1, recoveredNum is 0"));
+}
+
+void TestAlarmRefreshButton::widthRightBeforeFirstPaint_data()
+{
+    QTest::addColumn<int>("fault");
+    QTest::addColumn<int>("alarm");
+    QTest::addColumn<int>("recovered");
+    QTest::addColumn<int>("badges");
+    QTest::newRow("none") << 0 << 0 << 0 << 0;
+    QTest::newRow("two") << 4 << 0 << 120 << 2;
+    QTest::newRow("three") << 1 << 1 << 1 << 3;
+}
+
+void TestAlarmRefreshButton::widthRightBeforeFirstPaint()
+{
+    QFETCH(int, fault);
+    QFETCH(int, alarm);
+    QFETCH(int, recovered);
+    QFETCH(int, badges);
+    const QString caption = QStringLiteral("New alarms, refresh");
+    QWidget window;
+    window.resize(400, 60);
+    AlarmInfoRefreshButton& button = *new AlarmInfoRefreshButton(&window);
+    PaintCounter counter;
+    button.installEventFilter(&counter);
+    button.setRefreshLabStr(caption);
+    setCounts(button, fault, alarm, recovered);
+    window.show();
+    QCOMPARE(counter.paints, 0);
+    QCOMPARE(button.width(), 62 + button.fontMetrics().horizontalAdvance(caption) + 22 * badges);
+
+    // Once shown, counts, caption and font refit it before anything is painted.
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const int paints = counter.paints;
+    button.updateFaultNum(true);
+    QFont font = button.font();
+    font.setPixelSize(30);
+    button.setFont(font);
+    const int wanted = 62 + QFontMetrics(font).horizontalAdvance(caption) + 22 * (badges + (fault == 0 ? 1 : 0));
+    QCOMPARE(button.width(), wanted);
+    QCOMPARE(counter.paints, paints);
+    QCOMPARE(TestSupport::render(&button).width(), wanted);
+    QCOMPARE(button.width(), wanted);
 }
 
 TESSERA_TEST_MAIN(TestAlarmRefreshButton)

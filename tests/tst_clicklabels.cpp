@@ -6,8 +6,10 @@
 
 #include <QFile>
 #include <QPainter>
+#include <QPainterPath>
 #include <QPointer>
 #include <QSignalSpy>
+#include <QSvgRenderer>
 #include <QTemporaryDir>
 
 #include <functional>
@@ -208,6 +210,8 @@ private slots:
     void uLabelRoundedClip_data();
     void uLabelRoundedClip();
     void uLabelSvgClipsText();
+    void uLabelSvgMatchesVectorImage();
+    void extremeFontValues();
     void uLabelDisabledFades();
 
 private:
@@ -509,6 +513,71 @@ void TestClickLabels::uLabelSvgClipsText()
     const QImage larger = render(&label);
     QCOMPARE(pixel(larger, QPoint(91, 41)), QColor(Qt::red));
     QVERIFY(transparentOutside(larger, QRect(90, 40, 20, 20)));
+}
+
+void TestClickLabels::uLabelSvgMatchesVectorImage()
+{
+    // Soft edges and a translucent overlap: the picture a label keeps must
+    // paint as the vector image itself would, at every size it is shown at.
+    const QString path = m_dir.filePath(QStringLiteral("soft.svg"));
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"90\" height=\"60\" viewBox=\"0 0 90 60\">"
+                   "<circle cx=\"30\" cy=\"30\" r=\"27.3\" fill=\"#2080f0\"/>"
+                   "<circle cx=\"55\" cy=\"28\" r=\"22.7\" fill=\"#f04020\" fill-opacity=\"0.6\"/></svg>");
+    }
+    ULabel label;
+    label.setSvgPicture(path);
+    label.setRadius(5);
+    for (const QSize& size : {QSize(90, 60), QSize(47, 33), QSize(120, 80)}) {
+        label.resize(size);
+        const QImage shown = render(&label);
+
+        QSvgRenderer renderer(path);
+        renderer.setAspectRatioMode(Qt::KeepAspectRatio);
+        const QSize picture = renderer.defaultSize().boundedTo(size);
+        const QRect target(size.width() / 2 - picture.width() / 2, size.height() / 2 - picture.height() / 2,
+                           picture.width(), picture.height());
+        QImage expected(size, QImage::Format_ARGB32_Premultiplied);
+        expected.fill(Qt::transparent);
+        {
+            QPainter painter(&expected);
+            painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+            QPainterPath clip;
+            clip.addRoundedRect(target, 5, 5);
+            painter.setClipPath(clip);
+            renderer.render(&painter, target);
+        }
+        expected = expected.convertToFormat(QImage::Format_ARGB32);
+        int worst = 0;
+        for (int y = 0; y < size.height(); ++y)
+            for (int x = 0; x < size.width(); ++x) {
+                const QColor a = pixel(shown, QPoint(x, y));
+                const QColor b = pixel(expected, QPoint(x, y));
+                worst = qMax(worst, qMax(qMax(qAbs(a.red() - b.red()), qAbs(a.green() - b.green())),
+                                         qMax(qAbs(a.blue() - b.blue()), qAbs(a.alpha() - b.alpha()))));
+            }
+        QVERIFY2(worst <= 2, qPrintable(QStringLiteral("%1x%2: %3").arg(size.width()).arg(size.height()).arg(worst)));
+    }
+}
+
+void TestClickLabels::extremeFontValues()
+{
+    NClickLabel click(QStringLiteral("Text"), nullptr);
+    ULabel label(QStringLiteral("Text"), nullptr);
+    click.setTextSize(INT_MAX);
+    label.setTextSize(INT_MAX);
+    click.setFontWeight(INT_MIN);
+    label.setFontWeight(INT_MAX);
+    QCOMPARE(click.font().pixelSize(), 4096);
+    QCOMPARE(label.font().pixelSize(), 4096);
+    QCOMPARE(click.font().weight(), 0);
+    QCOMPARE(label.font().weight(), 99);
+    click.resize(40, 20);
+    label.resize(40, 20);
+    QVERIFY(!render(&click).isNull());
+    QVERIFY(!render(&label).isNull());
 }
 
 void TestClickLabels::uLabelDisabledFades()

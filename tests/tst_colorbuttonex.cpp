@@ -21,6 +21,19 @@ class TestColorButtonEx : public QObject
 {
     Q_OBJECT
 private slots:
+    void hugeContentSize()
+    {
+        // No window may grow to a backing store the swatch could never use.
+        CommonDisplay::ColorButtonEx button;
+        button.setContentSize(QSize(100000, 100000));
+        const QSize needed = button.layout()->minimumSize();
+        QVERIFY2(needed.width() <= 4096 && needed.height() <= 4096, qPrintable(QString::number(needed.width())));
+        button.setContentSize(QSize(INT_MIN, -5));
+        QCOMPARE(button.findChild<QLabel*>()->size(), QSize(0, 0));
+        button.setRadius(INT_MAX);
+        button.resize(80, 30);
+        QVERIFY(!TestSupport::render(&button).isNull());
+    }
     void constructorsBuildSwatch()
     {
         ColorButtonEx plain;

@@ -238,26 +238,33 @@ void TestCustomActionWidget::tooltipWidth()
 {
     CustomActionWidget row;
     const Parts parts = partsOf(row);
-    const int start = parts.tooltip->width();
+    const auto advance = [](const QLabel* label, const QString& text) {
+        return label->fontMetrics().horizontalAdvance(text);
+    };
 
-    // A short text fits the tooltip as it is; setting it again changes nothing.
+    // A short text: the tooltip is as wide as it plus 20, whatever its size
+    // before; setting it again changes nothing.
     row.setToolTipTitleText(QStringLiteral("Hi"));
-    const int afterShort = parts.tooltip->width();
-    QCOMPARE(afterShort, qMax(start, parts.title->fontMetrics().horizontalAdvance(QStringLiteral("Hi")) + 20));
+    const int afterShort = advance(parts.title, QStringLiteral("Hi")) + 20;
+    QCOMPARE(parts.tooltip->width(), afterShort);
     row.setToolTipTitleText(QStringLiteral("Hi"));
     QCOMPARE(parts.tooltip->width(), afterShort);
 
     const QString wide = QStringLiteral("Receiving card 12, port 3: signal lost since 08:15");
     row.setToolTipContentText(wide);
-    const int wideWidth = parts.content->fontMetrics().horizontalAdvance(wide) + 20;
+    const int wideWidth = advance(parts.content, wide) + 20;
     QVERIFY(wideWidth > afterShort);
     QCOMPARE(parts.tooltip->width(), wideWidth);
     QCOMPARE(parts.tooltip->minimumWidth(), wideWidth);
     QCOMPARE(parts.tooltip->maximumWidth(), wideWidth);
-
-    // It never narrows.
-    row.setToolTipContentText(QStringLiteral("ok"));
+    row.setToolTipContentText(wide);
     QCOMPARE(parts.tooltip->width(), wideWidth);
+
+    // The longer text rules, whichever line holds it.
+    row.setToolTipContentText(QStringLiteral("ok"));
+    QCOMPARE(parts.tooltip->width(), qMax(afterShort, advance(parts.content, QStringLiteral("ok")) + 20));
+    row.setToolTipTitleText(wide);
+    QCOMPARE(parts.tooltip->width(), advance(parts.title, wide) + 20);
 }
 
 TESSERA_TEST_MAIN(TestCustomActionWidget)

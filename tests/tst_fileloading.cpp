@@ -9,6 +9,7 @@
 #include <QHelpEvent>
 #include <QLabel>
 #include <QLayout>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QSignalSpy>
 #include <QToolTip>
@@ -71,6 +72,10 @@ private slots:
     void rowElidesName();
     void rowBackground();
     void slotDeletesFrame();
+    void slotDeletesButton_data();
+    void slotDeletesButton();
+    void extremeIconPlaces_data();
+    void extremeIconPlaces();
 };
 
 void TestFileLoading::buttonSignals_data()
@@ -330,6 +335,59 @@ void TestFileLoading::slotDeletesFrame()
     connect(frame.data(), &loadFileFrame::signal_addFile, this, [&] { delete frame.data(); });
     QTest::mouseClick(uploadButton(*frame), Qt::LeftButton, Qt::NoModifier, QPoint(3, 3));
     QVERIFY(frame.isNull());
+}
+
+void TestFileLoading::slotDeletesButton_data()
+{
+    QTest::addColumn<int>("which");
+    QTest::newRow("pressed") << 0;
+    QTest::newRow("released") << 1;
+    QTest::newRow("clicked") << 2;
+}
+
+void TestFileLoading::slotDeletesButton()
+{
+    QFETCH(int, which);
+    using Signal = void (loadFileButton::*)();
+    const Signal emitters[] = {&loadFileButton::signal_pressed, &loadFileButton::signal_released,
+                              &loadFileButton::signal_clicked};
+    QPointer<loadFileButton> button = new loadFileButton;
+    button->resize(100, 30);
+    // Deleted from its own signal, the button must not touch itself again.
+    connect(button.data(), emitters[which], this, [&button] { delete button.data(); });
+    for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+        if (!button)
+            break;
+        QMouseEvent event(type, QPointF(5, 5), QPointF(5, 5), Qt::LeftButton,
+                          type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(button.data(), &event);
+    }
+    QVERIFY(button.isNull());
+}
+
+void TestFileLoading::extremeIconPlaces_data()
+{
+    QTest::addColumn<QPoint>("position");
+    QTest::addColumn<int>("offset");
+    QTest::newRow("near INT_MAX") << QPoint(INT_MAX - 5, INT_MAX - 5) << INT_MAX;
+    QTest::newRow("INT_MIN") << QPoint(INT_MIN, INT_MIN) << INT_MIN;
+}
+
+void TestFileLoading::extremeIconPlaces()
+{
+    QFETCH(QPoint, position);
+    QFETCH(int, offset);
+    loadFileFrame frame;
+    frame.setHintText(QStringLiteral("Upload"));
+    frame.setAddBtnIconPostion(position);
+    frame.setAddBtnTextOfIconOffset(offset);
+    frame.setFrameFixedSize(INT_MAX, INT_MAX);
+    QCOMPARE(uploadButton(frame)->maximumSize(), QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
+    frame.setFrameFixedSize(200, 40);
+    // Nothing of the icon or the text lands inside; the border still does.
+    const QImage image = TestSupport::render(uploadButton(frame));
+    QCOMPARE(image.size(), QSize(200, 40));
+    QVERIFY(TestSupport::pixel(image, QPoint(100, 0)).alpha() > 0);
 }
 
 TESSERA_TEST_MAIN(TestFileLoading)

@@ -6,6 +6,8 @@
 #include <QCheckBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMouseEvent>
+#include <QPointer>
 #include <QToolButton>
 
 namespace {
@@ -63,6 +65,8 @@ private slots:
     void partialCheckClicked();
     void formatMode();
     void typesCrossQueuedConnections();
+    void slotOfSortDeletesItem();
+    void hugeLeftMargin();
 };
 
 void TestHeaderItem::initTestCase()
@@ -311,6 +315,36 @@ void TestHeaderItem::typesCrossQueuedConnections()
 
     QVariant status = QVariant::fromValue(FilterStatus_SelectPartly);
     QCOMPARE(status.value<FilterStatus>(), FilterStatus_SelectPartly);
+}
+
+void TestHeaderItem::slotOfSortDeletesItem()
+{
+    QPointer<Tessera::HeaderItem> item = new Tessera::HeaderItem(false);
+    item->setSortable(true);
+    connect(item.data(), &Tessera::HeaderItem::signal_sort, this, [&item] { delete item.data(); });
+    QWidget* sortButton = nullptr;
+    for (QWidget* child : item->findChildren<QWidget*>())
+        if (child->property("SortBtn").toBool())
+            sortButton = child;
+    QVERIFY(sortButton);
+    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(2, 2), QPointF(2, 2), Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
+    QApplication::sendEvent(sortButton, &release);
+    QVERIFY(item.isNull());
+}
+
+void TestHeaderItem::hugeLeftMargin()
+{
+    Tessera::HeaderItem item(false);
+    item.setName(QStringLiteral("Temperature"));
+    item.setItemProperty(true, true, true);
+    item.setHeaderLeftMargins(INT_MAX);
+    const QSize minimum = item.minimumSizeHint();
+    QVERIFY(minimum.width() >= 0 && minimum.height() >= 0);
+    QVERIFY(item.sizeHint().width() >= minimum.width());
+    item.resize(0, 0);
+    item.resize(300, 30);
+    QVERIFY(!item.grab().isNull());
 }
 
 TESSERA_TEST_MAIN(TestHeaderItem)

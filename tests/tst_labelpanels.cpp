@@ -9,6 +9,7 @@
 
 #include <QBoxLayout>
 #include <QScrollBar>
+#include <QStyle>
 
 using TestSupport::near;
 using TestSupport::pixel;
@@ -58,6 +59,8 @@ private slots:
     void tipsWidget();
     void scrollAreaKeys_data();
     void scrollAreaKeys();
+    void extremeSpacingsAndSizes_data();
+    void extremeSpacingsAndSizes();
 };
 
 void TestLabelPanels::unbuiltPanelsAreInert_data()
@@ -401,6 +404,36 @@ void TestLabelPanels::scrollAreaKeys()
     QCOMPARE(qBound(-1, v->value() - 400, 1), dy);
     if (dx == 0 && dy == 0)
         QVERIFY(press.isAccepted());
+}
+
+void TestLabelPanels::extremeSpacingsAndSizes_data()
+{
+    QTest::addColumn<bool>("backUp");
+    QTest::newRow("caption block") << false;
+    QTest::newRow("back-up block") << true;
+}
+
+void TestLabelPanels::extremeSpacingsAndSizes()
+{
+    QFETCH(bool, backUp);
+    QWidget window;
+    CommonLabelWidget* panel = backUp ? new CommonBackUpLabelWidget(&window) : new CommonLabelWidget(&window);
+    panel->buildUI();
+    panel->setTitleText(QStringLiteral("Title"));
+    panel->setText(QStringLiteral("Text"));
+    panel->setSpacing(INT_MAX);
+    if (backUp)
+        static_cast<CommonBackUpLabelWidget*>(panel)->setPortSpacing(INT_MAX);
+    panel->setIconSize(QSize(100000, 100000));
+    // Sums stay within int: sizes are never negative, and the layout settles.
+    const QSize minimum = panel->minimumSizeHint();
+    QVERIFY(minimum.width() >= 0 && minimum.height() >= 0);
+    panel->resize(0, 0);
+    panel->resize(1, 1);
+    panel->resize(200, 120);
+    QVERIFY(!TestSupport::render(panel).isNull());
+    panel->setSpacing(-7); // the style's spacing, as QLayout takes it
+    QCOMPARE(panel->layout()->spacing(), panel->style()->pixelMetric(QStyle::PM_LayoutVerticalSpacing));
 }
 
 TESSERA_TEST_MAIN(TestLabelPanels)

@@ -71,6 +71,44 @@ void checkMouseSignals()
 
 const QString kLong = QStringLiteral("A rather long label text that needs room");
 
+// Ways a text reaches a label other than its own setText(text[, tip]).
+enum class Route { QLabelSetText, QLabelSetNumInt, QLabelSetNumDouble, QLabelClear, StringConnection, OwnSetNum, OwnClear };
+
+// Sends `text` (or the number it spells) to the label along `route`.
+template <typename Label>
+void sendText(Label& label, Route route, const QString& text)
+{
+    QLabel& base = label;
+    switch (route) {
+    case Route::QLabelSetText: base.setText(text); break;
+    case Route::QLabelSetNumInt: base.setNum(text.toInt()); break;
+    case Route::QLabelSetNumDouble: base.setNum(text.toDouble()); break;
+    case Route::QLabelClear: base.clear(); break;
+    case Route::StringConnection: {
+        QObject sender;
+        QVERIFY(QObject::connect(&sender, SIGNAL(objectNameChanged(QString)), &label, SLOT(setText(QString))));
+        sender.setObjectName(text);
+        break;
+    }
+    case Route::OwnSetNum: QMetaObject::invokeMethod(&label, "setNum", Q_ARG(int, text.toInt())); break;
+    case Route::OwnClear: QMetaObject::invokeMethod(&label, "clear"); break;
+    }
+}
+
+void addRoutes()
+{
+    QTest::addColumn<int>("route");
+    QTest::addColumn<QString>("text");
+    const QString other = QStringLiteral("Another text, even longer than the first one was");
+    QTest::newRow("QLabel::setText") << int(Route::QLabelSetText) << other;
+    QTest::newRow("QLabel::setNum(int)") << int(Route::QLabelSetNumInt) << QStringLiteral("42");
+    QTest::newRow("QLabel::setNum(double)") << int(Route::QLabelSetNumDouble) << QStringLiteral("2.5");
+    QTest::newRow("QLabel::clear") << int(Route::QLabelClear) << QString();
+    QTest::newRow("string connection") << int(Route::StringConnection) << other;
+    QTest::newRow("setNum slot") << int(Route::OwnSetNum) << QStringLiteral("7");
+    QTest::newRow("clear slot") << int(Route::OwnClear) << QString();
+}
+
 } // namespace
 
 class TestLabels : public QObject
@@ -82,11 +120,15 @@ private slots:
     void labelExRichTextToolTip();
     void labelExResizeReElides();
     void labelExSignals() { checkMouseSignals<Tessera::LabelEx>(); }
+    void labelExTextFromElsewhere_data() { addRoutes(); }
+    void labelExTextFromElsewhere();
 
     void globalLabelExElides_data();
     void globalLabelExElides();
     void globalLabelExIgnoresResize();
     void globalLabelExSignals() { checkMouseSignals<LabelEx>(); }
+    void globalLabelExTextFromElsewhere_data() { addRoutes(); }
+    void globalLabelExTextFromElsewhere();
 
     void alarmLabelText();
     void alarmLabelStatus_data();
@@ -179,6 +221,49 @@ void TestLabels::labelExResizeReElides()
     QApplication::sendEvent(&label, &grow);
     QCOMPARE(label.QLabel::text(), kLong);
     QCOMPARE(label.toolTip(), QString());
+}
+
+void TestLabels::labelExTextFromElsewhere()
+{
+    QFETCH(int, route);
+    QFETCH(QString, text);
+
+    Tessera::LabelEx label;
+    label.setMaximumWidth(measuredWidth(label, kLong) / 2);
+    label.setText(kLong);
+    QVERIFY(label.QLabel::text() != kLong);
+
+    sendText(label, Route(route), text);
+    QCOMPARE(label.text(), text);
+
+    // Whatever the route, the next resize fits the new text and never
+    // brings the earlier one back.
+    QResizeEvent resize(QSize(label.maximumWidth(), 20), QSize(10, 20));
+    QApplication::sendEvent(&label, &resize);
+    QCOMPARE(label.text(), text);
+    const bool fits = measuredWidth(label, text) <= label.maximumWidth();
+    const QString shown =
+        fits ? text : QFontMetricsF(label.font()).elidedText(text, Qt::ElideRight, label.maximumWidth());
+    QCOMPARE(label.QLabel::text(), shown);
+    QCOMPARE(label.toolTip(), fits ? QString() : text);
+}
+
+void TestLabels::globalLabelExTextFromElsewhere()
+{
+    QFETCH(int, route);
+    QFETCH(QString, text);
+
+    LabelEx label;
+    label.resize(QFontMetrics(label.font()).horizontalAdvance(kLong) / 2, 20);
+    label.setText(kLong, true);
+    QVERIFY(label.QLabel::text() != kLong);
+
+    sendText(label, Route(route), text);
+    QCOMPARE(label.text(), text);
+    QCOMPARE(label.QLabel::text(), text);
+    label.resize(2000, 20);
+    QCOMPARE(label.text(), text);
+    QCOMPARE(label.QLabel::text(), text);
 }
 
 void TestLabels::globalLabelExElides_data()

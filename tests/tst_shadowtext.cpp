@@ -4,6 +4,7 @@
 #include <tessera/widgets/shadowtextwidget.h>
 
 #include <QFontMetrics>
+#include <QPainter>
 
 namespace {
 
@@ -46,6 +47,47 @@ AlphaStats alphaStats(const QImage& image)
     return stats;
 }
 
+// The shadow as it is specified: the text drawn into a widget-sized image,
+// then `passes` times every pixel replaced by the truncated average of its
+// in-image 3 x 3 neighbours (premultiplied channels as stored).
+QImage referenceShadow(const QSize& size, const QString& text, const QColor& color, int passes)
+{
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    {
+        QPainter painter(&image);
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+        QFont font;
+        font.setPixelSize(24);
+        font.setFamilies({});
+        font.setWeight(QFont::Bold);
+        painter.setFont(font);
+        painter.setPen(color);
+        painter.drawText(QRect(QPoint(0, 0), size), Qt::AlignCenter, text);
+    }
+    for (int pass = 0; pass < passes; ++pass) {
+        QImage next(image.size(), image.format());
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                quint32 sums[4] = {0, 0, 0, 0};
+                quint32 count = 0;
+                for (int v = qMax(0, y - 1); v <= qMin(image.height() - 1, y + 1); ++v) {
+                    for (int u = qMax(0, x - 1); u <= qMin(image.width() - 1, x + 1); ++u) {
+                        const QRgb p = reinterpret_cast<const QRgb*>(image.constScanLine(v))[u];
+                        for (int c = 0; c < 4; ++c)
+                            sums[c] += (p >> (24 - 8 * c)) & 0xff;
+                        ++count;
+                    }
+                }
+                reinterpret_cast<QRgb*>(next.scanLine(y))[x] = (sums[0] / count) << 24 | (sums[1] / count) << 16
+                    | (sums[2] / count) << 8 | (sums[3] / count);
+            }
+        }
+        image = next;
+    }
+    return image;
+}
+
 } // namespace
 
 class TestShadowText : public QObject
@@ -61,6 +103,10 @@ private slots:
     void blurSpreadsShadow();
     void textDrawnInFontColour();
     void tinyWidgetPaints();
+    void blurEqualsRepeatedSquareAverage_data();
+    void blurEqualsRepeatedSquareAverage();
+    void partialRepaintEqualsFull();
+    void hugeTextPaintsOnlyWhatShows();
 };
 
 void TestShadowText::defaults()
@@ -208,6 +254,63 @@ void TestShadowText::tinyWidgetPaints()
         image.fill(Qt::transparent);
         widget.render(&image);
     }
+}
+
+void TestShadowText::blurEqualsRepeatedSquareAverage_data()
+{
+    QTest::addColumn<int>("radius");
+    QTest::addColumn<QPoint>("offset");
+    QTest::newRow("one pass") << 1 << QPoint(3, 3);
+    QTest::newRow("five passes") << 5 << QPoint(0, 0);
+    QTest::newRow("bound, moved up-left") << 20 << QPoint(-2, -4);
+}
+
+void TestShadowText::blurEqualsRepeatedSquareAverage()
+{
+    QFETCH(int, radius);
+    QFETCH(QPoint, offset);
+    ShadowTextWidget widget;
+    prepare(widget, Qt::transparent, QColor(200, 40, 10, 230));
+    widget.setBlurRadius(radius);
+    widget.setOffset(offset.x(), offset.y());
+
+    QImage expected(widget.size(), QImage::Format_ARGB32_Premultiplied);
+    expected.fill(Qt::transparent);
+    {
+        QPainter painter(&expected);
+        painter.drawImage(offset, referenceShadow(widget.size(), QStringLiteral("HHHH"), QColor(200, 40, 10, 230), radius));
+    }
+    QCOMPARE(TestSupport::render(&widget), expected.convertToFormat(QImage::Format_ARGB32));
+}
+
+void TestShadowText::partialRepaintEqualsFull()
+{
+    ShadowTextWidget widget;
+    prepare(widget, Qt::white, Qt::red);
+    widget.setBlurRadius(7);
+    const QImage full = TestSupport::render(&widget);
+    const QRect part(widget.width() / 3, 5, widget.width() / 4, widget.height() - 12);
+    QImage image(widget.size(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    widget.render(&image, QPoint(), QRegion(part), QWidget::DrawChildren);
+    const QImage got = image.convertToFormat(QImage::Format_ARGB32).copy(QRect(QPoint(), part.size()));
+    QCOMPARE(got, full.copy(part));
+}
+
+void TestShadowText::hugeTextPaintsOnlyWhatShows()
+{
+    // A widget far wider than its window at the strongest blur: only the
+    // part inside the window is blurred, so painting ends at once.
+    QWidget window;
+    window.resize(300, 60);
+    auto* widget = new ShadowTextWidget(&window);
+    widget->setBlurRadius(20);
+    widget->setText(QString(100000, QLatin1Char('W')));
+    QVERIFY(widget->width() > 100000);
+    widget->setOffset(INT_MIN, INT_MAX);
+    widget->setFont(INT_MAX, Qt::white, INT_MAX, {});
+    const QImage shot = window.grab().toImage();
+    QCOMPARE(shot.size(), QSize(300, 60));
 }
 
 TESSERA_TEST_MAIN(TestShadowText)

@@ -120,6 +120,7 @@ private slots:
     void iconTextCheckedIgnoresHover();
     void iconTextHostSheetFollowsStatus();
     void iconTextSlotDeletesButton();
+    void extremeSizesAndSpacings();
 
     // SideTextButton
     void sideOrder_data();
@@ -547,6 +548,32 @@ void TestSideTextButton::sideAcceptEvent()
     QTest::mousePress(button, Qt::RightButton, Qt::NoModifier, QPoint(2, 2));
     QCOMPARE(parent.presses, 2 * reaching);
     QCOMPARE(parent.releases, reaching);
+}
+
+void TestSideTextButton::extremeSizesAndSpacings()
+{
+    QWidget window;
+    auto* side = new Tessera::SideTextButton(QStringLiteral("Side"), Tessera::SideTextButton::IconTextMenu, nullptr);
+    side->setParent(&window);
+    side->setIsHaveMenu(true);
+    side->setWidgetSpacing(INT_MAX);
+    side->setIconSize(INT_MAX, INT_MAX);
+    auto* iconText = new tessera::IconTextButton(&window);
+    iconText->setText(QStringLiteral("Icon"));
+    iconText->setIconSize(QSize(100000, 100000));
+    iconText->setSpacing(INT_MAX);
+    iconText->setMargins(INT_MAX, INT_MAX, INT_MAX, INT_MAX);
+    for (QWidget* button : {static_cast<QWidget*>(side), static_cast<QWidget*>(iconText)}) {
+        const QSize minimum = button->minimumSizeHint();
+        QVERIFY(minimum.width() >= 0 && minimum.height() >= 0);
+        button->resize(0, 0);
+        button->resize(120, 30);
+    }
+    // The icons stay within what a picture can use.
+    for (QLabel* label : window.findChildren<QLabel*>())
+        QVERIFY(label->maximumWidth() <= 4096 || label->maximumWidth() == QWIDGETSIZE_MAX);
+    window.resize(300, 80);
+    QVERIFY(!window.grab().isNull());
 }
 
 TESSERA_TEST_MAIN(TestSideTextButton)

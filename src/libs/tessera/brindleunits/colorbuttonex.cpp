@@ -1,5 +1,7 @@
 #include "colorbuttonex.h"
 
+#include "tessera/private/bounds.h"
+
 #include <QLabel>
 #include <QVBoxLayout>
 #include <QVariant>
@@ -49,14 +51,15 @@ QColor ColorButtonEx::color() const
 void ColorButtonEx::setRadius(int radius)
 {
     // A negative radius means nothing to the style sheet; treat it as square.
-    m_radius = qMax(0, radius);
+    m_radius = tessera::bounds::spacing(radius);
     setColor(m_color);
 }
 
 void ColorButtonEx::setContentSize(const QSize& size)
 {
-    // A negative size cannot be fixed; it would only trigger Qt warnings.
-    m_label->setFixedSize(size.expandedTo(QSize(0, 0)));
+    // A negative size cannot be fixed; one beyond what a picture can use
+    // would only grow the window's backing store.
+    m_label->setFixedSize(tessera::bounds::pictureSize(size));
 }
 
 void ColorButtonEx::setMulti(bool multi)

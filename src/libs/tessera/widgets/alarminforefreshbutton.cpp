@@ -1,12 +1,16 @@
 #include <tessera/widgets/alarminforefreshbutton.h>
 
+#include "tessera/private/bounds.h"
 #include "tessera/private/tlog.h"
 
+#include <QEvent>
 #include <QFontMetrics>
 #include <QPainter>
 #include <QPixmap>
+#include <QPixmapCache>
 #include <QStyleOptionButton>
 
+#include <array>
 #include <limits>
 
 namespace {
@@ -27,6 +31,60 @@ const QColor kTextColor(255, 255, 255);
 
 // One step of a count. Returns false when the step would leave the count
 // below 0; the count is then 0. A count at the top of int stays there.
+// The refresh icon of a state, scaled once per process. An image missing
+// from the host's bundle is looked for once, not at every paint.
+QPixmap stateIcon(int state)
+{
+    static const std::array<QString, 3> paths = {
+        QStringLiteral(":/monitor/resource/alarminfo/refresh_normal.png"),
+        QStringLiteral(":/monitor/resource/alarminfo/refresh_hover.png"),
+        QStringLiteral(":/monitor/resource/alarminfo/refresh_pressed.png"),
+    };
+    static std::array<bool, 3> missing = {false, false, false};
+    if (missing[size_t(state)])
+        return QPixmap();
+    const QString key = QStringLiteral("tessera-alarminfo-") + paths[size_t(state)];
+    QPixmap icon;
+    if (QPixmapCache::find(key, &icon))
+        return icon;
+    const QPixmap image(paths[size_t(state)]);
+    if (image.isNull()) {
+        missing[size_t(state)] = true;
+        return QPixmap();
+    }
+    icon = image.scaled(kIconSize, kIconSize, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    QPixmapCache::insert(key, icon);
+    return icon;
+}
+
+} // namespace
+
+// Fits the button's width when it is polished and when its font changes,
+// without an event handler of the button's own.
+class AlarmInfoRefreshButtonWatcher : public QObject
+{
+public:
+    explicit AlarmInfoRefreshButtonWatcher(AlarmInfoRefreshButton* button)
+        : QObject(button)
+        , m_button(button)
+    {
+        button->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == m_button && (event->type() == QEvent::Polish || event->type() == QEvent::FontChange))
+            m_button->fitWidth(event->type() == QEvent::Polish);
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    AlarmInfoRefreshButton* m_button;
+};
+
+namespace {
+
 bool stepCount(int& count, bool increase)
 {
     if (increase) {
@@ -48,6 +106,7 @@ AlarmInfoRefreshButton::AlarmInfoRefreshButton(QWidget* parent)
     : QPushButton(parent)
 {
     initStyleSheet();
+    new AlarmInfoRefreshButtonWatcher(this);
 }
 
 AlarmInfoRefreshButton::~AlarmInfoRefreshButton() = default;
@@ -62,6 +121,7 @@ void AlarmInfoRefreshButton::setFaultNum(int num)
     // A count is never negative; a negative one would also hide the badge
     // while the next step up still left nothing to show.
     m_faultNum = qMax(0, num);
+    fitWidth();
 }
 
 void AlarmInfoRefreshButton::setAlarmNum(int num)
@@ -69,6 +129,7 @@ void AlarmInfoRefreshButton::setAlarmNum(int num)
     // A count is never negative; a negative one would also hide the badge
     // while the next step up still left nothing to show.
     m_alarmNum = qMax(0, num);
+    fitWidth();
 }
 
 void AlarmInfoRefreshButton::setRecoveredNum(int num)
@@ -76,6 +137,7 @@ void AlarmInfoRefreshButton::setRecoveredNum(int num)
     // A count is never negative; a negative one would also hide the badge
     // while the next step up still left nothing to show.
     m_recoveredNum = qMax(0, num);
+    fitWidth();
 }
 
 void AlarmInfoRefreshButton::reset()
@@ -83,12 +145,14 @@ void AlarmInfoRefreshButton::reset()
     m_faultNum = 0;
     m_alarmNum = 0;
     m_recoveredNum = 0;
+    fitWidth();
 }
 
 void AlarmInfoRefreshButton::updateFaultNum(bool increase)
 {
     if (!stepCount(m_faultNum, increase))
         TLOG_ERROR("updateFaultNum fail, m_faultNum < 0");
+    fitWidth();
     update();
 }
 
@@ -96,6 +160,7 @@ void AlarmInfoRefreshButton::updateAlarmNum(bool increase)
 {
     if (!stepCount(m_alarmNum, increase))
         TLOG_ERROR("updateAlarmNum fail, m_alarmNum < 0");
+    fitWidth();
     update();
 }
 
@@ -103,6 +168,7 @@ void AlarmInfoRefreshButton::updateRecoveredNum(bool increase)
 {
     if (!stepCount(m_recoveredNum, increase))
         TLOG_ERROR("updateRecoveredNum fail, m_recoveredNum < 0");
+    fitWidth();
     update();
 }
 
@@ -115,7 +181,21 @@ bool AlarmInfoRefreshButton::isHasAlarmInfoToUpdate()
 void AlarmInfoRefreshButton::setRefreshLabStr(const QString& text)
 {
     m_refreshLabStr = text;
+    fitWidth();
     update();
+}
+
+void AlarmInfoRefreshButton::fitWidth(bool polishing)
+{
+    // Before its polish the button is only being set up; the width follows
+    // from the polish that comes before the first paint.
+    if (!polishing && !testAttribute(Qt::WA_WState_Polished))
+        return;
+    const int textWidth = fontMetrics().horizontalAdvance(m_refreshLabStr);
+    const int badges = int(m_faultNum > 0) + int(m_alarmNum > 0) + int(m_recoveredNum > 0);
+    const int width = tessera::bounds::edge(tessera::bounds::add(kBaseWidth + kBadgeStep * badges, textWidth));
+    if (minimumWidth() != width || maximumWidth() != width)
+        setFixedWidth(width);
 }
 
 void AlarmInfoRefreshButton::paintEvent(QPaintEvent* event)
@@ -127,17 +207,15 @@ void AlarmInfoRefreshButton::paintEvent(QPaintEvent* event)
     initStyleOption(&option);
 
     const int textWidth = fontMetrics().horizontalAdvance(m_refreshLabStr);
-    const int badges = int(m_faultNum > 0) + int(m_alarmNum > 0) + int(m_recoveredNum > 0);
-    setFixedWidth(kBaseWidth + textWidth + kBadgeStep * badges);
 
     QColor background(60, 60, 70);
-    QString iconPath = QStringLiteral(":/monitor/resource/alarminfo/refresh_normal.png");
+    int state = 0;
     if (option.state & QStyle::State_Sunken) {
         background = QColor(52, 52, 66);
-        iconPath = QStringLiteral(":/monitor/resource/alarminfo/refresh_pressed.png");
+        state = 2;
     } else if (option.state & QStyle::State_MouseOver) {
         background = QColor(92, 92, 109);
-        iconPath = QStringLiteral(":/monitor/resource/alarminfo/refresh_hover.png");
+        state = 1;
     }
 
     QPainter painter(this);
@@ -162,7 +240,7 @@ void AlarmInfoRefreshButton::paintEvent(QPaintEvent* event)
         x += kBadgeStep;
     }
 
-    const QPixmap icon = QPixmap(iconPath).scaled(kIconSize, kIconSize, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    const QPixmap icon = stateIcon(state);
     if (!icon.isNull())
         painter.drawPixmap(x + 19, kContentTop, icon);
 

@@ -9,7 +9,8 @@ class QPainter;
 // Pill-shaped push button that tells the user new alarm information waits:
 // up to three overlapping count badges (faults red, alarms orange, recoveries
 // green), a refresh icon and a caption. It fixes its own width to what it
-// shows each time it paints. Clicks reach the host through QPushButton's
+// shows: from its polish (before its first paint) on, whenever a count, the
+// caption or its font changes. Clicks reach the host through QPushButton's
 // signals.
 class TESSERA_EXPORT AlarmInfoRefreshButton : public QPushButton
 {
@@ -20,7 +21,8 @@ public:
 
     void initStyleSheet();
 
-    // Store the count; the button shows it at its next repaint.
+    // Store the count; the button shows it at its next repaint (a polished
+    // button fits its width to it at once).
     void setFaultNum(int num);
     void setAlarmNum(int num);
     void setRecoveredNum(int num);
@@ -40,6 +42,10 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    friend class AlarmInfoRefreshButtonWatcher;
+    // The width that fits the caption and the badges, applied once polished
+    // (or while being polished).
+    void fitWidth(bool polishing = false);
     void drawRoundNumStr(QPainter* painter, const QRect& rect, const QColor& color, int num);
 
     int m_faultNum = 0;

@@ -2,6 +2,7 @@
 
 #include <tessera/widgets/nclicklabel.h>
 
+#include "labelbounds_p.h"
 #include "tessera/private/tlog.h"
 
 #include <zrwidgets/qssloader.h>
@@ -110,8 +111,9 @@ bool CommonLabelWidget::isBackUp() const
     return m_iconLabel && m_iconLabel->rightCornerLabels();
 }
 
-void CommonLabelWidget::setIconSize(const QSize& size)
+void CommonLabelWidget::setIconSize(const QSize& given)
 {
+    const QSize size = tessera::bounds::pictureSize(given);
     if (size == m_iconSize)
         return;
     m_iconSize = size;
@@ -121,7 +123,8 @@ void CommonLabelWidget::setIconSize(const QSize& size)
 
 void CommonLabelWidget::setSpacing(int spacing)
 {
-    m_mainLayout->setSpacing(spacing);
+    // Bounded so that the layout's sums stay within int.
+    m_mainLayout->setSpacing(tessera::bounds::layoutSpacing(spacing));
 }
 
 void CommonLabelWidget::setLabelMouseTracking(bool enable)
@@ -225,8 +228,9 @@ void CommonBackUpLabelWidget::setGroupIcon(const QString& first, const QString& 
         m_secondGroupIconLabel->iconPath(second);
 }
 
-void CommonBackUpLabelWidget::setIconSize(const QSize& size)
+void CommonBackUpLabelWidget::setIconSize(const QSize& given)
 {
+    const QSize size = tessera::bounds::pictureSize(given);
     if (size == m_iconSize)
         return;
     m_iconSize = size;
@@ -238,13 +242,15 @@ void CommonBackUpLabelWidget::setIconSize(const QSize& size)
 
 void CommonBackUpLabelWidget::setSpacing(int spacing)
 {
-    m_mainLayout->setSpacing(spacing);
+    // Bounded so that the layout's sums, and the frame painted around the
+    // labels, stay within int.
+    m_mainLayout->setSpacing(tessera::bounds::layoutSpacing(spacing));
 }
 
 void CommonBackUpLabelWidget::setPortSpacing(int spacing)
 {
     if (m_iconRowLayout)
-        m_iconRowLayout->setSpacing(spacing);
+        m_iconRowLayout->setSpacing(tessera::bounds::layoutSpacing(spacing));
 }
 
 void CommonBackUpLabelWidget::setLabelMouseTracking(bool enable)

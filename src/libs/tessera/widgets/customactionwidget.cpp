@@ -2,6 +2,8 @@
 
 #include "customactionwidget_p.h"
 
+#include "tessera/private/bounds.h"
+
 #include <zrwidgets/qssloader.h>
 
 #include <QCursor>
@@ -136,22 +138,27 @@ void CustomActionWidget::setActionText(const QString& text)
 void CustomActionWidget::setToolTipTitleText(const QString& text)
 {
     m_tooltip->titleLabel()->setText(text);
-    fitTooltipWidth(m_tooltip->titleLabel(), text);
+    fitTooltipWidth();
 }
 
 void CustomActionWidget::setToolTipContentText(const QString& text)
 {
     m_tooltip->contentLabel()->setText(text);
-    fitTooltipWidth(m_tooltip->contentLabel(), text);
+    fitTooltipWidth();
 }
 
-void CustomActionWidget::fitTooltipWidth(const QLabel* label, const QString& text)
+void CustomActionWidget::fitTooltipWidth()
 {
-    // Room for the text plus the margin, never narrower than before; the
-    // margin belongs to the text, so setting a text again does not widen
-    // the tooltip once more.
-    const int needed = label->fontMetrics().horizontalAdvance(text) + kTooltipMargin;
-    m_tooltip->setFixedWidth(qMax(m_tooltip->width(), needed));
+    // Room for the longer of the two texts plus the margin. The width
+    // follows the texts alone, so setting a text again leaves it as it is
+    // and a shorter text gives back the room a longer one took.
+    const QLabel* title = m_tooltip->titleLabel();
+    const QLabel* content = m_tooltip->contentLabel();
+    const int longer = qMax(title->fontMetrics().horizontalAdvance(title->text()),
+                            content->fontMetrics().horizontalAdvance(content->text()));
+    // A window, so it is bounded like a picture: wider than any screen it
+    // would only cost a huge backing store.
+    m_tooltip->setFixedWidth(tessera::bounds::pictureEdge(tessera::bounds::add(longer, kTooltipMargin)));
 }
 
 QFontMetrics CustomActionWidget::getActionTextFontMetr()

@@ -40,7 +40,7 @@ public:
     // Nothing changes when the image cannot be loaded.
     void setActionIcon(const QString& path);
     void setActionText(const QString& text);
-    // The tooltip widens to fit the text; it never narrows.
+    // The tooltip's width is the longer of its two texts plus 20.
     void setToolTipTitleText(const QString& text);
     void setToolTipContentText(const QString& text);
     QFontMetrics getActionTextFontMetr();
@@ -53,7 +53,7 @@ private:
     void buildUI();
     void createTooltipWidget();
     void showDelayedTooltip();
-    void fitTooltipWidth(const QLabel* label, const QString& text);
+    void fitTooltipWidth();
     void setContainerSheet(const QString& sheet);
 
     QFrame* m_leftBar = nullptr;

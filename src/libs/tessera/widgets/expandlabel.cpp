@@ -1,5 +1,7 @@
 #include <tessera/widgets/expandlabel.h>
 
+#include "cachedpicture_p.h"
+
 #include <QEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -170,14 +172,9 @@ void ExpandLabel::drawLine(QPainter* painter, int x, bool expanded)
 {
     const QString path = expanded ? QStringLiteral(":/brindle/resource/image/titleframe/down@2x.png")
                                   : QStringLiteral(":/brindle/resource/image/titleframe/right@2x.png");
-    const QPixmap arrow(path);
-    if (arrow.isNull())
-        return;
     const QRect target(x, (height() - m_arrowSize.height()) / 2, m_arrowSize.width(), m_arrowSize.height());
-    painter->save();
-    painter->setRenderHint(QPainter::SmoothPixmapTransform);
-    painter->drawPixmap(target, arrow);
-    painter->restore();
+    // Scaled once per size, not at every paint.
+    tessera::detail::drawScaledPicture(*painter, path, target);
 }
 
 void ExpandLabel::changeEvent(QEvent* event)

@@ -21,17 +21,20 @@ void LabelEx::setText(const QString& text, bool showToolTip)
         setToolTip(QString());
         // Shown whole: the measured width fits, so no part may go missing
         // without a tool tip that tells it.
+        m_shownText = text;
         QLabel::setText(text);
         return;
     }
     if (showToolTip)
         setToolTip(text);
-    QLabel::setText(metrics.elidedText(text, m_elideMode, available));
+    m_shownText = metrics.elidedText(text, m_elideMode, available);
+    QLabel::setText(m_shownText);
 }
 
 QString LabelEx::text() const
 {
-    return m_fullText;
+    const QString shown = QLabel::text();
+    return shown == m_shownText ? m_fullText : shown;
 }
 
 void LabelEx::setElideMode(Qt::TextElideMode mode)

@@ -20,7 +20,9 @@ public:
     // one that does not becomes the tool tip when showToolTip is true, and
     // otherwise the earlier tool tip stays.
     void setText(const QString& text, bool showToolTip);
-    // The full text, not the elided one shown.
+    // The full text, not the elided one shown. A text that reached the label
+    // through QLabel (setNum, clear, a string-based connection to setText)
+    // counts as the full text from then on.
     QString text() const;
     // Applies from the next setText.
     void setElideMode(Qt::TextElideMode mode);
@@ -37,5 +39,7 @@ protected:
 
 private:
     QString m_fullText;
+    // What the label last handed to QLabel::setText.
+    QString m_shownText;
     Qt::TextElideMode m_elideMode = Qt::ElideRight;
 };

@@ -2,10 +2,13 @@
 #include <tessera/widgets/headeritem_p.h>
 #include <tessera/widgets/labelex.h>
 
+#include "tessera/private/bounds.h"
+
 #include <QCheckBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QStyle>
 #include <QToolButton>
 
@@ -120,8 +123,15 @@ int SortButton::sortType() const
 
 void SortButton::mouseReleaseEvent(QMouseEvent* event)
 {
-    if (event->button() == Qt::LeftButton)
+    if (event->button() == Qt::LeftButton) {
+        // A slot of signal_sort may delete the header item and this button with it.
+        QPointer<SortButton> self(this);
         clickSort();
+        if (!self) {
+            event->accept();
+            return;
+        }
+    }
     QWidget::mouseReleaseEvent(event);
 }
 
@@ -223,7 +233,8 @@ void HeaderItem::setAlignment(Qt::Alignment alignment)
 
 void HeaderItem::setHeaderLeftMargins(int left)
 {
-    m_layout->setContentsMargins(qMax(0, left), 0, 0, 0);
+    // Bounded so that the layout's minimum width (margin plus parts) stays within int.
+    m_layout->setContentsMargins(tessera::bounds::spacing(left), 0, 0, 0);
 }
 
 void HeaderItem::setSortable(bool sortable)

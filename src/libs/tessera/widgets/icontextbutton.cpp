@@ -1,6 +1,7 @@
 #include <tessera/widgets/icontextbutton.h>
 
 #include "sidebuttonstatus_p.h"
+#include "labelbounds_p.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -50,17 +51,20 @@ void IconTextButton::setText(const QString& text)
 
 void IconTextButton::setIconSize(const QSize& size)
 {
-    m_iconLabel->setFixedSize(size.expandedTo(QSize(0, 0)));
+    // An icon larger than any picture the sheet can paint would only grow
+    // the window's backing store.
+    m_iconLabel->setFixedSize(bounds::pictureSize(size));
 }
 
 void IconTextButton::setSpacing(int spacing)
 {
-    m_layout->setSpacing(spacing);
+    m_layout->setSpacing(bounds::layoutSpacing(spacing));
 }
 
 void IconTextButton::setMargins(int left, int top, int right, int bottom)
 {
-    m_layout->setContentsMargins(left, top, right, bottom);
+    m_layout->setContentsMargins(bounds::spacing(left), bounds::spacing(top), bounds::spacing(right),
+                                 bounds::spacing(bottom));
 }
 
 void IconTextButton::setButtonEnable(bool enable)

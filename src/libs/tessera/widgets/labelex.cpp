@@ -21,9 +21,33 @@ void LabelEx::setText(const QString& text)
     setDisplayText(m_fullText);
 }
 
+void LabelEx::setNum(int number)
+{
+    setText(QString::number(number));
+}
+
+void LabelEx::setNum(double number)
+{
+    // The same text QLabel::setNum(double) shows.
+    setText(QString::number(number));
+}
+
+void LabelEx::clear()
+{
+    setText(QString());
+}
+
 QString LabelEx::text() const
 {
-    return m_fullText;
+    const QString shown = QLabel::text();
+    return shown == m_shownText ? m_fullText : shown;
+}
+
+void LabelEx::adoptForeignText()
+{
+    const QString shown = QLabel::text();
+    if (shown != m_shownText)
+        m_fullText = shown;
 }
 
 void LabelEx::setTextElideMode(Qt::TextElideMode mode)
@@ -40,6 +64,7 @@ void LabelEx::setDisplayText(const QString& text)
         setToolTip(QString());
         // A text that fits by whole pixels is shown whole: eliding it for a
         // fraction of a pixel would hide part of it without any tool tip.
+        m_shownText = text;
         QLabel::setText(text);
         return;
     }
@@ -50,7 +75,8 @@ void LabelEx::setDisplayText(const QString& text)
     } else {
         setToolTip(text);
     }
-    QLabel::setText(metrics.elidedText(text, m_elideMode, available));
+    m_shownText = metrics.elidedText(text, m_elideMode, available);
+    QLabel::setText(m_shownText);
 }
 
 void LabelEx::mousePressEvent(QMouseEvent* event)
@@ -79,7 +105,9 @@ void LabelEx::leaveEvent(QEvent* event)
 
 void LabelEx::resizeEvent(QResizeEvent* event)
 {
-    // The maximum width may have changed together with the size.
+    // The maximum width may have changed together with the size. A text set
+    // through QLabel meanwhile is the one to fit, not the one before it.
+    adoptForeignText();
     setDisplayText(m_fullText);
     QLabel::resizeEvent(event);
 }

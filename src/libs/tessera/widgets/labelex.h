@@ -19,12 +19,20 @@ public:
     explicit LabelEx(QWidget* parent = nullptr);
     ~LabelEx() override;
 
-    // Hides QLabel::setText on purpose: call it on a Tessera::LabelEx.
-    void setText(const QString& text);
-    // The full text, not the elided one shown.
+    // The full text, not the elided one shown. A text that reached the label
+    // through QLabel itself (a call through a QLabel pointer) counts as the
+    // full text from then on.
     QString text() const;
     // Applies from the next setText or resize.
     void setTextElideMode(Qt::TextElideMode mode);
+
+public slots:
+    // Hide QLabel's slots of the same names on purpose, so that calls and
+    // string-based connections on a Tessera::LabelEx keep the full text.
+    void setText(const QString& text);
+    void setNum(int number);
+    void setNum(double number);
+    void clear();
 
 signals:
     void signal_mouseclicked();
@@ -40,7 +48,12 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    // Takes over a text set through QLabel behind the label's back.
+    void adoptForeignText();
+
     QString m_fullText;
+    // What the label last handed to QLabel::setText.
+    QString m_shownText;
     Qt::TextElideMode m_elideMode = Qt::ElideRight;
 };
 

@@ -1,5 +1,7 @@
 #include <tessera/widgets/loadfileframe.h>
 
+#include "tessera/private/bounds.h"
+
 #include <QAction>
 #include <QEvent>
 #include <QFontMetrics>
@@ -34,13 +36,14 @@ loadFileButton::~loadFileButton() = default;
 
 void loadFileButton::setIconPostion(QPoint position)
 {
-    m_iconPosition = position;
+    // Bounded so that the text's left edge (x + 16 + offset) stays within int.
+    m_iconPosition = QPoint(tessera::bounds::offset(position.x()), tessera::bounds::offset(position.y()));
     update();
 }
 
 void loadFileButton::setTextOfIconOffset(int offset)
 {
-    m_textOffset = offset;
+    m_textOffset = tessera::bounds::offset(offset);
     update();
 }
 
@@ -56,8 +59,15 @@ bool loadFileButton::event(QEvent* event)
 
 void loadFileButton::mousePressEvent(QMouseEvent* event)
 {
-    if (event->button() == Qt::LeftButton)
+    if (event->button() == Qt::LeftButton) {
+        // A slot may delete the button; then nothing of it may be touched.
+        QPointer<loadFileButton> self(this);
         emit signal_pressed();
+        if (!self) {
+            event->accept();
+            return;
+        }
+    }
     QToolButton::mousePressEvent(event);
 }
 
@@ -227,8 +237,8 @@ void loadFileFrame::setAddBtnTextOfIconOffset(int offset)
 
 void loadFileFrame::setFrameFixedSize(int w, int h)
 {
-    w = qMax(0, w);
-    h = qMax(0, h);
+    w = tessera::bounds::edge(w);
+    h = tessera::bounds::edge(h);
     m_button->setFixedSize(w, h);
     if (m_successFrame)
         m_successFrame->setFixedSize(w, h);

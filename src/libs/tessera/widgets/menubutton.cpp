@@ -1,5 +1,7 @@
 #include <tessera/widgets/menubutton.h>
 
+#include "cachedpicture_p.h"
+
 #include <tessera/widgets/customwidgetaction.h>
 
 #include <zrwidgets/qssloader.h>
@@ -265,11 +267,9 @@ void MenuButton::paintEvent(QPaintEvent* event)
     painter.fillPath(shape, QColor(QStringLiteral("#282828")));
 
     if (menu()) {
-        painter.save();
-        painter.setRenderHint(QPainter::SmoothPixmapTransform);
-        const QPixmap arrow(QString::fromLatin1(isDown() ? kArrowDown : kArrowNormal));
-        painter.drawPixmap(QRect(width() - 14, (height() - 4) / 2, 13, 6), arrow);
-        painter.restore();
+        // Scaled once per size, not at every paint.
+        tessera::detail::drawScaledPicture(painter, QString::fromLatin1(isDown() ? kArrowDown : kArrowNormal),
+                                           QRect(width() - 14, (height() - 4) / 2, 13, 6));
     }
 
     if (!icon().isNull()) {

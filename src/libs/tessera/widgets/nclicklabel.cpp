@@ -1,5 +1,9 @@
 #include <tessera/widgets/nclicklabel.h>
 
+#include "tessera/private/bounds.h"
+
+#include "cachedpicture_p.h"
+
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -48,7 +52,8 @@ void NClickLabel::setFontFamily(const QString& family)
 void NClickLabel::setFontWeight(int weight)
 {
     QFont f = font();
-    f.setWeight(weight);
+    // QFont knows weights 0..99 only.
+    f.setWeight(qBound(0, weight, 99));
     setFont(f);
 }
 
@@ -58,7 +63,8 @@ void NClickLabel::setTextSize(int pixelSize)
     if (pixelSize <= 0)
         return;
     QFont f = font();
-    f.setPixelSize(pixelSize);
+    // Glyphs taller than any picture would only cost huge glyph images.
+    f.setPixelSize(tessera::bounds::pictureEdge(pixelSize));
     setFont(f);
 }
 
@@ -160,19 +166,21 @@ void NClickLabel::paintEvent(QPaintEvent* event)
     if (!m_labelPixmap.isNull())
         painter.drawPixmap(r, m_labelPixmap);
 
+    // Each image is parsed and rasterised once per size; only a faded label
+    // renders the vector images themselves (one renderer loading each in turn).
+    const auto drawSvg = [this, &painter](const QString& path, const QRect& target, Qt::AspectRatioMode mode) {
+        if (tessera::detail::drawCachedSvg(painter, path, target, mode))
+            return;
+        m_svgRenderer->load(path);
+        m_svgRenderer->setAspectRatioMode(mode);
+        m_svgRenderer->render(&painter, target);
+    };
     if (m_iconPaths.size() == 3) {
-        // One renderer serves all three images, so each is loaded in turn.
-        m_svgRenderer->setAspectRatioMode(Qt::IgnoreAspectRatio);
-        m_svgRenderer->load(m_iconPaths.at(0));
-        m_svgRenderer->render(&painter, QRectF(15, 14, 18, 22));
-        m_svgRenderer->load(m_iconPaths.at(1));
-        m_svgRenderer->render(&painter, r);
-        m_svgRenderer->load(m_iconPaths.at(2));
-        m_svgRenderer->render(&painter, QRectF(53, 14, 18, 22));
+        drawSvg(m_iconPaths.at(0), QRect(15, 14, 18, 22), Qt::IgnoreAspectRatio);
+        drawSvg(m_iconPaths.at(1), r, Qt::IgnoreAspectRatio);
+        drawSvg(m_iconPaths.at(2), QRect(53, 14, 18, 22), Qt::IgnoreAspectRatio);
     } else if (!m_iconPath.isEmpty()) {
-        m_svgRenderer->load(m_iconPath);
-        m_svgRenderer->setAspectRatioMode(Qt::KeepAspectRatio);
-        m_svgRenderer->render(&painter, r);
+        drawSvg(m_iconPath, r, Qt::KeepAspectRatio);
     }
 
     QPen pen = painter.pen();

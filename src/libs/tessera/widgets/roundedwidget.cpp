@@ -1,5 +1,7 @@
 #include <tessera/widgets/roundedwidget.h>
 
+#include "tessera/private/bounds.h"
+
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
@@ -58,7 +60,9 @@ RoundedWidget::RadiusType RoundedWidget::radiusType()
 
 void RoundedWidget::setBorderWidth(double width)
 {
-    m_borderWidth = width;
+    // NaN or an infinite width would draw nothing sensible; a huge one is
+    // bounded like any other edge.
+    m_borderWidth = qBound(0.0, tessera::bounds::finite(width, m_borderWidth), double(tessera::bounds::kMaxSpacing));
     update();
 }
 

@@ -2,9 +2,14 @@
 
 #include <QFontInfo>
 #include <QFontMetrics>
+#include <QPaintEvent>
 #include <QPainter>
 
+#include "tessera/private/bounds.h"
+
 #include <algorithm>
+#include <limits>
+#include <vector>
 
 namespace {
 constexpr int kMaxBlurRadius = 20;
@@ -64,8 +69,9 @@ void ShadowTextWidget::setBlurRadius(int radius)
 
 void ShadowTextWidget::setOffset(int x, int y)
 {
-    m_offsetX = x;
-    m_offsetY = y;
+    // Bounded so that moving the shadow's rectangle stays within int.
+    m_offsetX = tessera::bounds::offset(x);
+    m_offsetY = tessera::bounds::offset(y);
     update();
 }
 
@@ -79,19 +85,23 @@ QSize ShadowTextWidget::calculateTextSize() const
     // Deliberately the widget's font, not the painting font: hosts size the
     // widget through its font and style sheet.
     const QFontMetrics metrics(QWidget::font());
-    return QSize(metrics.horizontalAdvance(m_text) + 16, metrics.height() + 8);
+    return tessera::bounds::size(
+        QSize(tessera::bounds::add(metrics.horizontalAdvance(m_text), 16), tessera::bounds::add(metrics.height(), 8)));
 }
 
-void ShadowTextWidget::paintEvent(QPaintEvent*)
+void ShadowTextWidget::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
+    // The damaged rectangle: the shadow is made for it alone, so its cost
+    // follows what is repainted, not the whole (possibly very wide) text.
+    painter.setClipRect(event->rect());
 
     QFont font;
     // Out-of-range sizes and weights would only make QFont complain; the
     // default font's value stands in for them.
     if (m_fontPixelSize > 0)
-        font.setPixelSize(m_fontPixelSize);
+        font.setPixelSize(tessera::bounds::pictureEdge(m_fontPixelSize));
     font.setFamilies(m_fontFamilies);
     font.setWeight(std::clamp(m_fontWeight, 0, kMaxFontWeight));
     painter.setFont(font);
@@ -106,20 +116,60 @@ void ShadowTextWidget::paintEvent(QPaintEvent*)
 void ShadowTextWidget::drawTextShadow(QPainter& painter, const QString& text, const QRect& rect, int radius, int dx,
                                       int dy, const QColor& color)
 {
+    radius = std::min(radius, kMaxBlurRadius);
+    dx = tessera::bounds::offset(dx);
+    dy = tessera::bounds::offset(dy);
     if (radius > 0) {
         if (rect.isEmpty())
             return;
-        QImage image(rect.size(), QImage::Format_ARGB32_Premultiplied);
-        image.fill(Qt::transparent);
-        {
-            QPainter imagePainter(&image);
-            imagePainter.setCompositionMode(QPainter::CompositionMode_Source);
-            imagePainter.setFont(painter.font());
-            imagePainter.setPen(color);
-            imagePainter.drawText(QRect(QPoint(0, 0), rect.size()), Qt::AlignCenter, text);
+        // Only the shadow pixels that land in the painter's clip are made.
+        // Each is blurred from the text within `radius` of it, so the image
+        // is built in tiles of bounded size, each widened by the blur's
+        // reach; pixels near an edge the tile shares with the widget average
+        // only in-image neighbours, as they would in one widget-sized image.
+        // A widget of picture size keeps its whole shadow between repaints.
+        if (rect.width() <= tessera::bounds::kMaxPictureEdge && rect.height() <= tessera::bounds::kMaxPictureEdge) {
+            const QString key = QStringLiteral("%1|%2|%3|%4x%5|").arg(painter.font().key()).arg(color.rgba())
+                                    .arg(radius).arg(rect.width()).arg(rect.height()) + text;
+            if (m_shadowCache.isNull() || key != m_shadowCacheKey) {
+                QImage image(rect.size(), QImage::Format_ARGB32_Premultiplied);
+                image.fill(Qt::transparent);
+                {
+                    QPainter imagePainter(&image);
+                    imagePainter.setCompositionMode(QPainter::CompositionMode_Source);
+                    imagePainter.setFont(painter.font());
+                    imagePainter.setPen(color);
+                    imagePainter.drawText(QRect(QPoint(0, 0), rect.size()), Qt::AlignCenter, text);
+                }
+                m_shadowCache = applySimpleBlur(image, radius);
+                m_shadowCacheKey = key;
+            }
+            painter.drawImage(rect.topLeft() + QPoint(dx, dy), m_shadowCache);
+            return;
         }
-        const QImage blurred = applySimpleBlur(image, radius);
-        painter.drawImage(rect.topLeft() + QPoint(dx, dy), blurred);
+        m_shadowCache = QImage();
+        m_shadowCacheKey.clear();
+        QRect target = rect;
+        if (painter.hasClipping())
+            target &= painter.clipBoundingRect().toAlignedRect().translated(-dx, -dy);
+        const int step = tessera::bounds::kMaxPictureEdge - 2 * radius;
+        for (int y = target.top(); y <= target.bottom(); y += step) {
+            for (int x = target.left(); x <= target.right(); x += step) {
+                const QRect core(x, y, std::min(step, target.right() - x + 1), std::min(step, target.bottom() - y + 1));
+                const QRect area = core.adjusted(-radius, -radius, radius, radius) & rect;
+                QImage image(area.size(), QImage::Format_ARGB32_Premultiplied);
+                image.fill(Qt::transparent);
+                {
+                    QPainter imagePainter(&image);
+                    imagePainter.setCompositionMode(QPainter::CompositionMode_Source);
+                    imagePainter.setFont(painter.font());
+                    imagePainter.setPen(color);
+                    imagePainter.drawText(rect.translated(-area.topLeft()), Qt::AlignCenter, text);
+                }
+                const QImage blurred = applySimpleBlur(image, radius);
+                painter.drawImage(core.topLeft() + QPoint(dx, dy), blurred, core.translated(-area.topLeft()));
+            }
+        }
     } else {
         painter.save();
         painter.setPen(color);
@@ -133,21 +183,103 @@ QImage ShadowTextWidget::applySimpleBlur(const QImage& image, int radius)
     if (radius < 1)
         return image.copy();
     QImage result = image;
-    for (int pass = 0; pass < radius; ++pass)
+    for (int pass = 0; pass < std::min(radius, kMaxBlurRadius); ++pass)
         result = applyBoxBlur(result, 1);
     return result;
 }
+
+namespace {
+
+// The square average of calculatePixelAverage for every pixel at once. The
+// sum over a square is the sum of its rows' sums, so a running sum along each
+// row and another down the columns give the same sums, and with the count of
+// in-image positions the same truncated averages, at a cost per pixel that
+// does not depend on the radius.
+template <typename Sum>
+void boxAverage(const QImage& image, QImage& result, int rx, int ry)
+{
+    const int w = image.width();
+    const int h = image.height();
+    // Rows of horizontal sums kept: the window's rows and the one leaving it.
+    const int ring = 2 * ry + 2;
+    std::vector<quint32> rows(size_t(ring) * size_t(w) * 4);
+    std::vector<Sum> columns(size_t(w) * 4, 0);
+
+    const auto rowSums = [&](int y) -> const quint32* {
+        quint32* out = rows.data() + size_t(y % ring) * size_t(w) * 4;
+        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        quint32 a = 0, r = 0, g = 0, b = 0;
+        const auto add = [&](QRgb v, int sign) {
+            a += quint32(sign * int((v >> 24) & 0xff));
+            r += quint32(sign * int((v >> 16) & 0xff));
+            g += quint32(sign * int((v >> 8) & 0xff));
+            b += quint32(sign * int(v & 0xff));
+        };
+        for (int c = 0; c <= std::min(rx, w - 1); ++c)
+            add(line[c], 1);
+        for (int x = 0; x < w; ++x) {
+            out[4 * x] = a;
+            out[4 * x + 1] = r;
+            out[4 * x + 2] = g;
+            out[4 * x + 3] = b;
+            if (x + rx + 1 < w)
+                add(line[x + rx + 1], 1);
+            if (x - rx >= 0)
+                add(line[x - rx], -1);
+        }
+        return out;
+    };
+    const auto addRow = [&](const quint32* sums) {
+        for (size_t i = 0; i < columns.size(); ++i)
+            columns[i] += sums[i];
+    };
+    const auto removeRow = [&](const quint32* sums) {
+        for (size_t i = 0; i < columns.size(); ++i)
+            columns[i] -= sums[i];
+    };
+
+    for (int y = 0; y <= std::min(ry, h - 1); ++y)
+        addRow(rowSums(y));
+    for (int y = 0; y < h; ++y) {
+        const int countY = std::min(h - 1, y + ry) - std::max(0, y - ry) + 1;
+        auto* out = reinterpret_cast<QRgb*>(result.scanLine(y));
+        for (int x = 0; x < w; ++x) {
+            const int countX = std::min(w - 1, x + rx) - std::max(0, x - rx) + 1;
+            const Sum count = Sum(countX) * Sum(countY);
+            const Sum* sum = columns.data() + 4 * x;
+            out[x] = QRgb((quint32(sum[0] / count) << 24) | (quint32(sum[1] / count) << 16)
+                          | (quint32(sum[2] / count) << 8) | quint32(sum[3] / count));
+        }
+        if (y + ry + 1 < h)
+            addRow(rowSums(y + ry + 1));
+        if (y - ry >= 0)
+            removeRow(rows.data() + size_t((y - ry) % ring) * size_t(w) * 4);
+    }
+}
+
+} // namespace
 
 QImage ShadowTextWidget::applyBoxBlur(const QImage& image, int radius)
 {
     if (radius < 1)
         return image.copy();
     QImage result(image.size(), image.format());
-    for (int y = 0; y < image.height(); ++y) {
-        auto* row = reinterpret_cast<QRgb*>(result.scanLine(y));
-        for (int x = 0; x < image.width(); ++x)
-            row[x] = calculatePixelAverage(radius, x, y, image);
+    if (image.isNull())
+        return result;
+    if (image.depth() != 32) {
+        // The channels are read as 32-bit pixels; other formats are averaged
+        // in the premultiplied form the shadow uses.
+        const QImage converted = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        return applyBoxBlur(converted, radius);
     }
+    // A window wider than the image covers all of it; a larger one changes nothing.
+    const int rx = std::min(radius, image.width());
+    const int ry = std::min(radius, image.height());
+    const qint64 window = qint64(2 * rx + 1) * (2 * ry + 1);
+    if (window * 255 <= qint64(std::numeric_limits<quint32>::max()))
+        boxAverage<quint32>(image, result, rx, ry);
+    else
+        boxAverage<quint64>(image, result, rx, ry);
     return result;
 }
 

@@ -1,6 +1,7 @@
 #include <tessera/widgets/sidetextbutton.h>
 
 #include "sidebuttonstatus_p.h"
+#include "labelbounds_p.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
@@ -132,7 +133,7 @@ void SideTextButton::setIconObjectName(const QString& name)
 
 void SideTextButton::setIconSize(int w, int h)
 {
-    m_iconLabel->setFixedSize(qMax(0, w), qMax(0, h));
+    m_iconLabel->setFixedSize(tessera::bounds::pictureSize(QSize(w, h)));
 }
 
 void SideTextButton::setIconVisible(bool visible)
@@ -142,7 +143,8 @@ void SideTextButton::setIconVisible(bool visible)
 
 void SideTextButton::setWidgetSpacing(int spacing)
 {
-    m_layout->setSpacing(spacing);
+    // Bounded so that the layout's sums (and the arrow's room) stay within int.
+    m_layout->setSpacing(tessera::bounds::layoutSpacing(spacing));
     placeLooseArrow(this, m_arrowLabel, m_layout);
 }
 

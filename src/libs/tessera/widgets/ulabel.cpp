@@ -1,5 +1,7 @@
 #include <tessera/widgets/ulabel.h>
 
+#include "tessera/private/bounds.h"
+
 #include "ulabel_p.h"
 
 #include <QMouseEvent>
@@ -47,7 +49,8 @@ void ULabel::setFontFamily(const QString& family)
 void ULabel::setFontWeight(int weight)
 {
     QFont f = font();
-    f.setWeight(weight);
+    // QFont knows weights 0..99 only.
+    f.setWeight(qBound(0, weight, 99));
     setFont(f);
 }
 
@@ -57,7 +60,8 @@ void ULabel::setTextSize(int pixelSize)
     if (pixelSize <= 0)
         return;
     QFont f = font();
-    f.setPixelSize(pixelSize);
+    // Glyphs taller than any picture would only cost huge glyph images.
+    f.setPixelSize(tessera::bounds::pictureEdge(pixelSize));
     setFont(f);
 }
 
@@ -106,6 +110,10 @@ void ULabel::setSvgPicture(const QString& path)
     if (d->svgPath == path)
         return;
     d->svgPath = path;
+    // Parsed once per picture, not at every paint.
+    d->svgRenderer.load(path);
+    d->svgRenderer.setAspectRatioMode(Qt::KeepAspectRatio);
+    d->svgPixmap = QPixmap();
     update();
 }
 
@@ -178,13 +186,27 @@ void ULabel::paintEvent(QPaintEvent* event)
         d->icon.paint(&painter, r, Qt::AlignCenter, isEnabled() ? QIcon::Normal : QIcon::Disabled, QIcon::Off);
     }
     if (!d->svgPath.isEmpty()) {
-        d->svgRenderer.load(d->svgPath);
-        d->svgRenderer.setAspectRatioMode(Qt::KeepAspectRatio);
         const QSize size = d->svgRenderer.defaultSize().boundedTo(r.size());
         const QRect target(r.width() / 2 - size.width() / 2, r.height() / 2 - size.height() / 2, size.width(),
                            size.height());
         roundedClip(target);
-        d->svgRenderer.render(&painter, target);
+        if (painter.opacity() < 1.0 || !d->svgRenderer.isValid() || target.isEmpty()) {
+            // Faded, the image's overlapping parts must blend with the label
+            // one by one, as the vector image paints them.
+            d->svgRenderer.render(&painter, target);
+        } else {
+            const qreal ratio = devicePixelRatioF();
+            const QSize pixels = (QSizeF(target.size()) * ratio).toSize();
+            if (d->svgPixmap.size() != pixels) {
+                d->svgPixmap = QPixmap(pixels);
+                d->svgPixmap.fill(Qt::transparent);
+                QPainter picture(&d->svgPixmap);
+                d->svgRenderer.render(&picture, QRectF(QPointF(0, 0), QSizeF(pixels)));
+                picture.end();
+                d->svgPixmap.setDevicePixelRatio(ratio);
+            }
+            painter.drawPixmap(target.topLeft(), d->svgPixmap);
+        }
     }
 
     const QString content = text();

@@ -24,4 +24,7 @@ public:
     Qt::TextElideMode elideMode = Qt::ElideMiddle;
     QIcon icon;
     int radius = 0;
+    // The loaded picture rendered at the size it was last painted at, so a
+    // repaint draws a pixmap instead of the vector image.
+    QPixmap svgPixmap;
 };

@@ -1,5 +1,7 @@
 #include <tessera/widgets/umenubutton.h>
 
+#include "cachedpicture_p.h"
+
 #include "umenubutton_p.h"
 
 #include <zrwidgets/qssloader.h>
@@ -245,11 +247,10 @@ void UMenuButton::paintEvent(QPaintEvent* event)
     painter.fillPath(body, QColor(QStringLiteral("#39393F")));
 
     if (menu()) {
-        painter.save();
-        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        // Scaled once per size, not at every paint.
         const char* arrowPath = !enabled ? kArrowDisabled : (isDown() ? kArrowDown : kArrowNormal);
-        painter.drawPixmap(QRect(width() - 14, (height() - 4) / 2, 13, 6), QPixmap(QString::fromLatin1(arrowPath)));
-        painter.restore();
+        tessera::detail::drawScaledPicture(painter, QString::fromLatin1(arrowPath),
+                                           QRect(width() - 14, (height() - 4) / 2, 13, 6));
     }
 
     if (!icon().isNull()) {
