@@ -3,17 +3,6 @@
 //
 //   bench_labels [--rounds N] [--filter TEXT]      (QT_QPA_PLATFORM=offscreen works)
 
-// The runner's options read RUNNING_ON_VALGRIND in a member initialiser,
-// where GCC rejects the statement expression the macro expands to; a
-// function evaluates the same client request.
-#include <valgrind/valgrind.h>
-static inline unsigned benchLabelsRunningOnValgrind()
-{
-    return RUNNING_ON_VALGRIND;
-}
-#undef RUNNING_ON_VALGRIND
-#define RUNNING_ON_VALGRIND benchLabelsRunningOnValgrind()
-
 #include "benchcore.h"
 
 #include <tessera/widgets/alarminforefreshbutton.h>
