@@ -36,7 +36,7 @@ const QVector<Entry>& registry();
 
 // Calls a setter once per value profile (see values.h); `p` is the profile.
 #define SET(fn, ...)                                        \
-    for (int p = 0; p < mk::Profiles; ++p)                  \
+    for (int p : mk::order)                                 \
         if (c.step(#fn, p)) {                               \
             w->fn(__VA_ARGS__);                             \
             c.done();                                       \
@@ -54,6 +54,15 @@ public:
     explicit UiHolder(QObject* parent) : QObject(parent), ui(new T) { setObjectName(UiHolderName); }
     std::unique_ptr<T> ui;
 };
+
+// For classes whose constructor takes a QFrame as parent.
+template <class T>
+T* adopt(T* widget, QWidget* parent)
+{
+    if (parent)
+        widget->setParent(parent);
+    return widget;
+}
 
 // Puts a delegate on a list view with a few rows; the view owns it.
 QWidget* delegateHost(QObject* delegate, QWidget* parent);

@@ -40,15 +40,22 @@ QWidget* uiHost(QWidget* parent)
     return dialog;
 }
 
+} // namespace
+
+void set_SwitchButton(QObject* o, Steps& c);
+void set_Tessera_MutiSwitchButton(QObject* o, Steps& c);
+
 void set_CinemaTitleSwitchButton(QObject* o, Steps& c)
 {
     auto* w = static_cast<CinemaTitleSwitchButton*>(o);
+    set_SwitchButton(o, c); // the setters it inherits
     SET(setText, mk::s(p, 0), mk::s(p, 1));
 }
 
 void set_ItemSwitchButton(QObject* o, Steps& c)
 {
     auto* w = static_cast<ItemSwitchButton*>(o);
+    set_SwitchButton(o, c); // the setters it inherits
     SET(setText, mk::s(p, 0), mk::s(p, 1));
     SET(setCheckButton, mk::b(p, 0));
 }
@@ -71,6 +78,8 @@ void set_CommonDisplay_ColorButtonEx(QObject* o, Steps& c)
 void set_DisplayAdjust_ColorLuminancePicker(QObject* o, Steps& c)
 {
     auto* w = static_cast<DisplayAdjust::ColorLuminancePicker*>(o);
+    Q_UNUSED(w)
+    Q_UNUSED(c)
 }
 
 void set_DisplayAdjust_ColorPickerDialog(QObject* o, Steps& c)
@@ -99,6 +108,7 @@ void set_Tessera_ColorToolButton(QObject* o, Steps& c)
 void set_Tessera_CustomSwitchButton(QObject* o, Steps& c)
 {
     auto* w = static_cast<Tessera::CustomSwitchButton*>(o);
+    set_SwitchButton(o, c); // the setters it inherits
     SET(setText, mk::vs(p, 0));
     SET(setIndex, mk::i(p, 0));
 }
@@ -135,6 +145,7 @@ void set_Tessera_MutiSwitchButton(QObject* o, Steps& c)
 void set_Tessera_TabSwitchButton(QObject* o, Steps& c)
 {
     auto* w = static_cast<Tessera::TabSwitchButton*>(o);
+    set_Tessera_MutiSwitchButton(o, c); // the setters it inherits
     SET(setRadius, mk::i(p, 0), mk::i(p, 1));
     SET(setCheckedIndex, mk::i(p, 0));
 }
@@ -219,6 +230,8 @@ void set_ProcessLatencyDelegate(QObject* o, Steps& c)
 void set_VLineEdit(QObject* o, Steps& c)
 {
     auto* w = static_cast<VLineEdit*>(o);
+    Q_UNUSED(w)
+    Q_UNUSED(c)
 }
 
 void set_VSpinBox(QObject* o, Steps& c)
@@ -291,7 +304,6 @@ void set_VTextComboBox(QObject* o, Steps& c)
     SET(setCustomText, mk::b(p, 0));
 }
 
-} // namespace
 
 void add_brindleunits(QVector<Entry>& r)
 {

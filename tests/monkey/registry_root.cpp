@@ -59,6 +59,15 @@ QWidget* textItemHost(QWidget* parent)
     return view;
 }
 
+} // namespace
+
+void set_BaseDialog(QObject* o, Steps& c);
+void set_CSliderEx(QObject* o, Steps& c);
+void set_CustomMessageBox(QObject* o, Steps& c);
+void set_VDialog(QObject* o, Steps& c);
+void set_VDoubleSpinBox(QObject* o, Steps& c);
+void set_VSpinBox(QObject* o, Steps& c);
+
 void set_BaseDialog(QObject* o, Steps& c)
 {
     auto* w = static_cast<BaseDialog*>(o);
@@ -80,6 +89,7 @@ void set_CutBreatButton(QObject* o, Steps& c)
 void set_CDoubleSpinBoxEx(QObject* o, Steps& c)
 {
     auto* w = static_cast<CDoubleSpinBoxEx*>(o);
+    set_VDoubleSpinBox(o, c); // the setters it inherits
     SET(setCustomRange, mk::d(p, 0), mk::d(p, 1));
     SET(setRange, mk::d(p, 0), mk::d(p, 1));
     SET(setMinimum, mk::d(p, 0));
@@ -98,6 +108,7 @@ void set_CDoubleSpinBoxEx(QObject* o, Steps& c)
 void set_CBrightnessDoubleSpinBoxEx(QObject* o, Steps& c)
 {
     auto* w = static_cast<CBrightnessDoubleSpinBoxEx*>(o);
+    set_VDoubleSpinBox(o, c); // the setters it inherits
     SET(setCustomRange, mk::d(p, 0), mk::d(p, 1));
     SET(setRange, mk::d(p, 0), mk::d(p, 1));
     SET(setMinimum, mk::d(p, 0));
@@ -115,11 +126,14 @@ void set_CBrightnessDoubleSpinBoxEx(QObject* o, Steps& c)
 void set_CLineEditEx(QObject* o, Steps& c)
 {
     auto* w = static_cast<CLineEditEx*>(o);
+    Q_UNUSED(w)
+    Q_UNUSED(c)
 }
 
 void set_CommonDialog(QObject* o, Steps& c)
 {
     auto* w = static_cast<CommonDialog*>(o);
+    set_VDialog(o, c); // the setters it inherits
     SET(setContentWidget, static_cast<QWidget*>(nullptr));
     SET(setDialogSize, mk::i(p, 0), mk::i(p, 1));
     SET(setTitleLabel, mk::s(p, 0));
@@ -214,12 +228,14 @@ void set_CSliderLogEx(QObject* o, Steps& c)
 void set_CSliderOpenUpEx(QObject* o, Steps& c)
 {
     auto* w = static_cast<CSliderOpenUpEx*>(o);
+    set_CSliderEx(o, c); // the setters it inherits
     SET(setNeedWheel, mk::b(p, 0));
 }
 
 void set_CSpinBoxEx(QObject* o, Steps& c)
 {
     auto* w = static_cast<CSpinBoxEx*>(o);
+    set_VSpinBox(o, c); // the setters it inherits
     SET(setCustomRange, mk::i(p, 0), mk::i(p, 1));
     SET(setRange, mk::i(p, 0), mk::i(p, 1));
     SET(setMinimum, mk::i(p, 0));
@@ -240,6 +256,7 @@ void set_CSpinBoxEx(QObject* o, Steps& c)
 void set_CBrightnessSpinBoxEx(QObject* o, Steps& c)
 {
     auto* w = static_cast<CBrightnessSpinBoxEx*>(o);
+    set_VSpinBox(o, c); // the setters it inherits
     SET(setCustomRange, mk::i(p, 0), mk::i(p, 1));
     SET(setRange, mk::i(p, 0), mk::i(p, 1));
     SET(setMinimum, mk::i(p, 0));
@@ -258,12 +275,13 @@ void set_CBrightnessSpinBoxEx(QObject* o, Steps& c)
 
 void set_CustomMessageBox(QObject* o, Steps& c)
 {
-    auto* w = static_cast<CustomMessageBox*>(o);
+    set_BaseDialog(o, c); // the setters it inherits
 }
 
 void set_CustomModelMessageBox(QObject* o, Steps& c)
 {
     auto* w = static_cast<CustomModelMessageBox*>(o);
+    set_BaseDialog(o, c); // the setters it inherits
     SET(setBoxInformation, mk::s(p, 0), mk::s(p, 1), mk::pix(p, 2), mk::b(p, 3), mk::b(p, 4), mk::b(p, 5), mk::b(p, 6), mk::s(p, 7), mk::s(p, 8), mk::s(p, 9));
     SET(setLinefeedInformation, mk::s(p, 0), mk::s(p, 1), mk::pix(p, 2), mk::b(p, 3), mk::b(p, 4), mk::b(p, 5), mk::b(p, 6), mk::s(p, 7), mk::s(p, 8), mk::s(p, 9));
     SET(setNoteText, mk::s(p, 0));
@@ -297,6 +315,8 @@ void set_ShadowIPButton(QObject* o, Steps& c)
 void set_Tessera_MoveLabel(QObject* o, Steps& c)
 {
     auto* w = static_cast<Tessera::MoveLabel*>(o);
+    Q_UNUSED(w)
+    Q_UNUSED(c)
 }
 
 void set_LoadingDialog(QObject* o, Steps& c)
@@ -318,6 +338,7 @@ void set_LoadingWindow(QObject* o, Steps& c)
 void set_ModelDialogUI(QObject* o, Steps& c)
 {
     auto* w = static_cast<ModelDialogUI*>(o);
+    set_BaseDialog(o, c); // the setters it inherits
     SET(setDialogInformation, mk::s(p, 0), mk::s(p, 1), mk::s(p, 2), mk::b(p, 3), mk::b(p, 4), mk::b(p, 5), mk::b(p, 6), mk::b(p, 7), mk::s(p, 8), mk::s(p, 9), mk::s(p, 10), mk::s(p, 11));
     SET(setInfoToolTips, mk::s(p, 0));
 }
@@ -333,7 +354,7 @@ void set_ModelDialog(QObject* o, Steps& c)
     };
     auto* w = &c; // SET needs a `w`; the calls below do not use it
     Q_UNUSED(w)
-    for (int p = 0; p < mk::Profiles; ++p) {
+    for (int p : mk::order) {
         parent = Any::parentFor(p, host);
         if (c.step("errorMessageBox", p)) { ModelDialog::errorMessageBox(parent, mk::s(p, 0), mk::s(p, 1), mk::s(p, 2), mk::b(p, 3)); c.done(); }
         if (c.step("errorMessageBox2", p)) { ModelDialog::errorMessageBox(parent, mk::s(p, 0), mk::s(p, 1), mk::s(p, 2), mk::s(p, 3)); c.done(); }
@@ -393,6 +414,7 @@ void set_NToolButton(QObject* o, Steps& c)
 void set_ProgressBarDialog(QObject* o, Steps& c)
 {
     auto* w = static_cast<ProgressBarDialog*>(o);
+    set_CustomMessageBox(o, c); // the setters it inherits
     SET(setTileName, mk::s(p, 0));
     SET(setProgressName, mk::s(p, 0));
     SET(setCancelBtn, mk::s(p, 0));
@@ -433,6 +455,8 @@ void set_PushButtonEx(QObject* o, Steps& c)
 void set_SynButton(QObject* o, Steps& c)
 {
     auto* w = static_cast<SynButton*>(o);
+    Q_UNUSED(w)
+    Q_UNUSED(c)
 }
 
 void set_TextContentItem(QObject* o, Steps& c)
@@ -450,6 +474,7 @@ void set_TextContentItem(QObject* o, Steps& c)
 void set_TipsDialog(QObject* o, Steps& c)
 {
     auto* w = static_cast<TipsDialog*>(o);
+    set_BaseDialog(o, c); // the setters it inherits
     SET(setShowResult, mk::b(p, 0), mk::s(p, 1));
 }
 
@@ -457,7 +482,7 @@ void set_TipsDialog(QObject* o, Steps& c)
 void set_Toast(QObject* o, Steps& c)
 {
     auto* host = static_cast<QWidget*>(o);
-    for (int p = 0; p < mk::Profiles; ++p)
+    for (int p : mk::order)
         if (c.step("setText", p)) {
             Toast::instance()->setText(mk::pt(p, 0), mk::s(p, 1), p == mk::Normal ? host : nullptr,
                                        mk::e<eHintLevel>(p, 3), mk::b(p, 4));
@@ -468,6 +493,7 @@ void set_Toast(QObject* o, Steps& c)
 void set_ToastHintBox(QObject* o, Steps& c)
 {
     auto* w = static_cast<ToastHintBox*>(o);
+    set_BaseDialog(o, c); // the setters it inherits
     SET(setText, mk::s(p, 0), mk::e<eToastHintLevel>(p, 1));
 }
 
@@ -488,6 +514,7 @@ void set_ToolTipsButton(QObject* o, Steps& c)
 void set_UpgradeProgressBarDialog(QObject* o, Steps& c)
 {
     auto* w = static_cast<UpgradeProgressBarDialog*>(o);
+    set_VDialog(o, c); // the setters it inherits
     SET(setTitle, mk::s(p, 0));
     SET(setProgressTitle, mk::s(p, 0));
     SET(setProgressValue, mk::i(p, 0));
@@ -502,6 +529,7 @@ void set_UpgradeProgressBarDialog(QObject* o, Steps& c)
 void set_VDialog(QObject* o, Steps& c)
 {
     auto* w = static_cast<VDialog*>(o);
+    set_BaseDialog(o, c); // the setters it inherits
     SET(setWindowTitle, mk::s(p, 0));
     SET(setLayout, static_cast<QLayout*>(nullptr));
     SET(setFixedSize, mk::i(p, 0), mk::i(p, 1));
@@ -530,6 +558,8 @@ void set_VDialogViewBorder(QObject* o, Steps& c)
 void set_VMessageBox(QObject* o, Steps& c)
 {
     auto* w = static_cast<VMessageBox*>(o);
+    Q_UNUSED(w)
+    Q_UNUSED(c)
 }
 
 void set_WatermarkDialog(QObject* o, Steps& c)
@@ -569,7 +599,6 @@ void set_WatermarkWidget(QObject* o, Steps& c)
     SET(setWatermarkText, mk::lv(mk::sl(p, 0)));
 }
 
-} // namespace
 
 void add_root(QVector<Entry>& r)
 {
@@ -588,7 +617,7 @@ void add_root(QVector<Entry>& r)
     r.append({"CSpinBoxEx", "root", [](QWidget* parent) -> QObject* { return new CSpinBoxEx(parent); }, set_CSpinBoxEx});
     r.append({"CBrightnessSpinBoxEx", "root", [](QWidget* parent) -> QObject* { return new CBrightnessSpinBoxEx(parent); }, set_CBrightnessSpinBoxEx});
     r.append({"CustomMessageBox", "root", [](QWidget* parent) -> QObject* { return new CustomMessageBox(mk::s(mk::Normal, 0), parent); }, set_CustomMessageBox});
-    r.append({"CustomModelMessageBox", "root", [](QWidget* parent) -> QObject* { return new CustomModelMessageBox(); }, set_CustomModelMessageBox});
+    r.append({"CustomModelMessageBox", "root", [](QWidget* parent) -> QObject* { return new CustomModelMessageBox(true, parent); }, set_CustomModelMessageBox});
     r.append({"IPButton", "root", [](QWidget* parent) -> QObject* { return new IPButton(parent); }, set_IPButton});
     r.append({"ShadowIPButton", "root", [](QWidget* parent) -> QObject* { return new ShadowIPButton(parent); }, set_ShadowIPButton});
     r.append({"Tessera::MoveLabel", "root", [](QWidget* parent) -> QObject* { return new Tessera::MoveLabel(parent); }, set_Tessera_MoveLabel});

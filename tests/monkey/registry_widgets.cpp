@@ -89,6 +89,12 @@ QWidget* barsHost(QWidget* parent)
     return plot;
 }
 
+} // namespace
+
+void set_CommonLabelWidget(QObject* o, Steps& c);
+void set_TableViewWithProgress(QObject* o, Steps& c);
+void set_abstractFileSuccessFrame(QObject* o, Steps& c);
+
 void set_AlarmInfoRefreshButton(QObject* o, Steps& c)
 {
     auto* w = static_cast<AlarmInfoRefreshButton*>(o);
@@ -124,6 +130,8 @@ void set_ArcProgressBar(QObject* o, Steps& c)
 void set_Tessera_BaseScrollArea(QObject* o, Steps& c)
 {
     auto* w = static_cast<Tessera::BaseScrollArea*>(o);
+    Q_UNUSED(w)
+    Q_UNUSED(c)
 }
 
 void set_CheckBoxHeaderView(QObject* o, Steps& c)
@@ -153,6 +161,7 @@ void set_CommonLabelWidget(QObject* o, Steps& c)
 void set_CommonBackUpLabelWidget(QObject* o, Steps& c)
 {
     auto* w = static_cast<CommonBackUpLabelWidget*>(o);
+    set_CommonLabelWidget(o, c); // the setters it inherits
     SET(setIconSize, mk::sz(p, 0));
     SET(setSpacing, mk::i(p, 0));
     SET(setLabelMouseTracking, mk::b(p, 0));
@@ -305,7 +314,7 @@ void set_tessera_InputLayoutStrategy(QObject*, Steps& c)
 {
     using tessera::InputLayoutStrategy;
     double ratio = 0;
-    for (int p = 0; p < mk::Profiles; ++p) {
+    for (int p : mk::order) {
         if (c.step("ratioq", p)) { InputLayoutStrategy::ratioq(mk::i(p, 0), mk::i(p, 1), mk::i(p, 2), mk::i(p, 3)); c.done(); }
         if (c.step("pictureSourceRegion", p)) { InputLayoutStrategy::pictureSourceRegion(mk::i(p, 0), mk::i(p, 1), mk::i(p, 2), mk::i(p, 3), ratio); c.done(); }
         if (c.step("pictureSourceRegionSize", p)) { InputLayoutStrategy::pictureSourceRegion(mk::sz(p, 0), mk::sz(p, 1), ratio); c.done(); }
@@ -359,6 +368,7 @@ void set_abstractFileSuccessFrame(QObject* o, Steps& c)
 void set_loadFileSuccessFrame(QObject* o, Steps& c)
 {
     auto* w = static_cast<loadFileSuccessFrame*>(o);
+    set_abstractFileSuccessFrame(o, c); // the setters it inherits
     SET(setFileName, mk::s(p, 0));
 }
 
@@ -385,6 +395,8 @@ void set_MenuButton(QObject* o, Steps& c)
 void set_MovingColorLabel(QObject* o, Steps& c)
 {
     auto* w = static_cast<MovingColorLabel*>(o);
+    Q_UNUSED(w)
+    Q_UNUSED(c)
 }
 
 void set_NClickLabel(QObject* o, Steps& c)
@@ -488,12 +500,14 @@ void set_TableViewWithProgress(QObject* o, Steps& c)
 
 void set_LeftTableViewWithProgress(QObject* o, Steps& c)
 {
-    auto* w = static_cast<LeftTableViewWithProgress*>(o);
+    set_TableViewWithProgress(o, c); // the setters it inherits
 }
 
 void set_TableWidget(QObject* o, Steps& c)
 {
     auto* w = static_cast<TableWidget*>(o);
+    Q_UNUSED(w)
+    Q_UNUSED(c)
 }
 
 void set_TemperatureWidget(QObject* o, Steps& c)
@@ -534,6 +548,8 @@ void set_UMenu(QObject* o, Steps& c)
 void set_UMenuButton(QObject* o, Steps& c)
 {
     auto* w = static_cast<UMenuButton*>(o);
+    Q_UNUSED(w)
+    Q_UNUSED(c)
 }
 
 void set_WaterProgressBar(QObject* o, Steps& c)
@@ -544,7 +560,6 @@ void set_WaterProgressBar(QObject* o, Steps& c)
     SET(setEndColor, mk::c(p, 0));
 }
 
-} // namespace
 
 void add_widgets(QVector<Entry>& r)
 {
@@ -573,8 +588,8 @@ void add_widgets(QVector<Entry>& r)
     r.append({"tessera::LayoutButton", "widgets", [](QWidget* parent) -> QObject* { return new tessera::LayoutButton(parent); }, set_tessera_LayoutButton});
     r.append({"loadFileButton", "widgets", [](QWidget* parent) -> QObject* { return new loadFileButton(parent); }, set_loadFileButton});
     r.append({"abstractFileSuccessFrame", "widgets", [](QWidget* parent) -> QObject* { return new PlainSuccessFrame(parent); }, set_abstractFileSuccessFrame});
-    r.append({"loadFileSuccessFrame", "widgets", [](QWidget* parent) -> QObject* { return new loadFileSuccessFrame(); }, set_loadFileSuccessFrame});
-    r.append({"loadFileFrame", "widgets", [](QWidget* parent) -> QObject* { return new loadFileFrame(); }, set_loadFileFrame});
+    r.append({"loadFileSuccessFrame", "widgets", [](QWidget* parent) -> QObject* { return adopt(new loadFileSuccessFrame, parent); }, set_loadFileSuccessFrame});
+    r.append({"loadFileFrame", "widgets", [](QWidget* parent) -> QObject* { return adopt(new loadFileFrame, parent); }, set_loadFileFrame});
     r.append({"MenuButton", "widgets", [](QWidget* parent) -> QObject* { return new MenuButton(parent); }, set_MenuButton});
     r.append({"MovingColorLabel", "widgets", [](QWidget* parent) -> QObject* { return new MovingColorLabel(parent); }, set_MovingColorLabel});
     r.append({"NClickLabel", "widgets", [](QWidget* parent) -> QObject* { return new NClickLabel(parent); }, set_NClickLabel});
@@ -584,7 +599,7 @@ void add_widgets(QVector<Entry>& r)
     r.append({"RoundedWidget", "widgets", [](QWidget* parent) -> QObject* { return new RoundedWidget(parent); }, set_RoundedWidget});
     r.append({"ScrollingText", "widgets", [](QWidget* parent) -> QObject* { return new ScrollingText(parent); }, set_ScrollingText});
     r.append({"ShadowTextWidget", "widgets", [](QWidget* parent) -> QObject* { return new ShadowTextWidget(parent); }, set_ShadowTextWidget});
-    r.append({"Tessera::SideTextButton", "widgets", [](QWidget* parent) -> QObject* { return new Tessera::SideTextButton(); }, set_Tessera_SideTextButton});
+    r.append({"Tessera::SideTextButton", "widgets", [](QWidget* parent) -> QObject* { return adopt(new Tessera::SideTextButton, parent); }, set_Tessera_SideTextButton});
     r.append({"TableViewWithProgress", "widgets", [](QWidget* parent) -> QObject* { return new TableViewWithProgress(parent); }, set_TableViewWithProgress});
     r.append({"LeftTableViewWithProgress", "widgets", [](QWidget* parent) -> QObject* { return new LeftTableViewWithProgress(parent); }, set_LeftTableViewWithProgress});
     r.append({"TableWidget", "widgets", [](QWidget* parent) -> QObject* { return new TableWidget(parent); }, set_TableWidget});

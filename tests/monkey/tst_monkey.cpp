@@ -34,6 +34,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <mutex>
 #include <thread>
 
@@ -60,7 +61,9 @@ constexpr bool optimised = false;
 // A class slower than this is logged as a finding (not a failure).
 constexpr qint64 classBudgetMs = optimised ? 2000 : 30000;
 // A single step slower than this is a hang: the run stops with its context.
-constexpr qint64 hangMs = optimised ? 60000 : 180000;
+constexpr qint64 hangMs = optimised ? 15000 : 90000;
+// A class slower than this in total is a hang too.
+constexpr qint64 classHangMs = optimised ? 40000 : 240000;
 // The largest window the monkey lets a widget show: no backing store beyond it.
 constexpr int maxWindowEdge = 4000;
 // Renders never exceed this edge.
@@ -75,6 +78,7 @@ struct Where {
     std::mutex lock;
     char text[512] = "start";
     std::atomic<qint64> stepStart{0};
+    std::atomic<qint64> classStart{0};
 };
 Where& where()
 {
@@ -139,7 +143,7 @@ struct Figures {
     qint64 setterCalls = 0;
     qint64 events = 0;
     int deletionsFromSignals = 0;
-    int signalsTried = 0;
+    int signalsTried = 0; // signals the drive made emit, each with a run of its own
     int deletionsRunning = 0;
     int modalRuns = 0;
     int skipped = 0;
@@ -251,12 +255,15 @@ class Deleter : public QObject
 public:
     QPointer<QObject> target;
     bool fired = false;
+    bool deleteOnFire = true;
 public slots:
     void fire()
     {
         if (fired || !target)
             return;
         fired = true;
+        if (!deleteOnFire)
+            return;
         QObject* t = target.data();
         disconnect(t, nullptr, this, nullptr);
         delete t;
@@ -278,6 +285,7 @@ public:
     QString phase;
     bool render = true;
     bool onlyNormal = false;
+    bool skipMax = false;
     QStringList findings;
     QString slowestStep;
     qint64 slowestMs = -1;
@@ -324,7 +332,7 @@ public:
 
     bool step(const char* setter, int profile) override
     {
-        if (onlyNormal && profile != mk::Normal)
+        if ((onlyNormal && profile != mk::Normal) || (skipMax && profile == mk::Max))
             return false;
         return begin(QStringLiteral("setter:%1/%2").arg(QLatin1String(setter), QLatin1String(profileNames[profile])));
     }
@@ -334,6 +342,44 @@ public:
         if (render) {
             QCoreApplication::processEvents();
             paint();
+        }
+    }
+
+    // The writable properties the class has beyond QWidget's own (those of
+    // its Qt base such as text, value, range, and its own Q_PROPERTYs), each
+    // written with the values of every profile.
+    void properties()
+    {
+        if (!object)
+            return;
+        const QMetaObject* meta = object->metaObject();
+        const int first = widget() ? QWidget::staticMetaObject.propertyCount() : QObject::staticMetaObject.propertyCount();
+        QList<QMetaProperty> props;
+        for (int i = first; i < meta->propertyCount(); ++i) {
+            const QMetaProperty prop = meta->property(i);
+            if (prop.isWritable() && !prop.isEnumType() && !prop.isFlagType())
+                props.append(prop);
+        }
+        for (const QMetaProperty& prop : props) {
+            for (int p : mk::order) {
+                QVariant value;
+                switch (prop.userType()) {
+                case QMetaType::Int: value = mk::i(p, 0); break;
+                case QMetaType::Double: value = mk::d(p, 0); break;
+                case QMetaType::Bool: value = mk::b(p, 0); break;
+                case QMetaType::QString: value = mk::s(p, 0); break;
+                case QMetaType::QStringList: value = mk::sl(p, 0); break;
+                case QMetaType::QColor: value = mk::c(p, 0); break;
+                case QMetaType::QSize: value = mk::sz(p, 0); break;
+                default: break;
+                }
+                if (!value.isValid())
+                    break;
+                if (!begin(QStringLiteral("property:%1/%2").arg(QLatin1String(prop.name()), QLatin1String(profileNames[p]))))
+                    continue;
+                prop.write(object, value);
+                done();
+            }
         }
     }
 
@@ -605,6 +651,7 @@ public:
         showAndResize(withParent);
         render = true;
         entry.setters(object, *this);
+        properties();
         if (QWidget* w = widget()) {
             w->show();
             w->resize(w->size().boundedTo(QSize(800, 600)).expandedTo(QSize(120, 40)));
@@ -646,40 +693,41 @@ public:
         }
         delete probe;
         const int fireIndex = Deleter::staticMetaObject.indexOfSlot("fire()");
+        auto connectTo = [&](Deleter* d, const QString& sig) {
+            const QMetaObject* m = object->metaObject();
+            QObject::connect(object, m->method(m->indexOfSignal(sig.toLatin1().constData())), d,
+                             Deleter::staticMetaObject.method(fireIndex), Qt::DirectConnection);
+        };
+        // A first drive finds the signals that the drive makes emit; only
+        // those get a run of their own.
+        phase = QStringLiteral("signal census");
+        object = entry.create(nullptr);
+        std::vector<std::unique_ptr<Deleter>> recorders;
         for (const QString& sig : signatures) {
+            recorders.emplace_back(new Deleter);
+            recorders.back()->target = object;
+            recorders.back()->deleteOnFire = false;
+            connectTo(recorders.back().get(), sig);
+        }
+        drive(QStringLiteral("census"));
+        delete object.data();
+        QStringList emitted;
+        for (size_t i = 0; i < recorders.size(); ++i)
+            if (recorders[i]->fired)
+                emitted.append(signatures.at(int(i)));
+        recorders.clear();
+
+        for (const QString& sig : emitted) {
             const QString stepName = QStringLiteral("signal:") + sig.left(sig.indexOf(QLatin1Char('(')));
             if (isKnown(name, stepName) || isKnown(name, QStringLiteral("signal:") + sig))
                 continue;
             phase = QStringLiteral("delete from %1 (%2)").arg(stepName, declaringClass(sig));
             object = entry.create(nullptr);
-            if (closer)
-                closer->spare = widget();
             Deleter deleter;
             deleter.target = object;
-            const QMetaMethod signal = object->metaObject()->method(
-                object->metaObject()->indexOfSignal(sig.toLatin1().constData()));
-            QObject::connect(object, signal, &deleter, Deleter::staticMetaObject.method(fireIndex),
-                             Qt::DirectConnection);
+            connectTo(&deleter, sig);
             ++figures.signalsTried;
-            render = false;
-            if (begin(stepName + QStringLiteral(" show"))) {
-                widget()->show();
-                QCoreApplication::processEvents();
-            }
-            input(1, false);
-            if (object)
-                entry.setters(object, *this);
-            input(1, false);
-            if (QWidget* w = widget()) {
-                if (begin(stepName + QStringLiteral(" close"))) {
-                    w->setFocus();
-                    w->clearFocus();
-                    w->hide();
-                    w->close();
-                    QCoreApplication::processEvents();
-                }
-            }
-            render = true;
+            drive(stepName);
             if (deleter.fired)
                 ++figures.deletionsFromSignals;
             if (object) {
@@ -688,6 +736,35 @@ public:
             }
             finishTiming();
         }
+    }
+
+    // Show, input, setters (without the huge values), input, close.
+    void drive(const QString& stepName)
+    {
+        if (closer)
+            closer->spare = widget();
+        render = false;
+        skipMax = true;
+        if (begin(stepName + QStringLiteral(" show"))) {
+            widget()->show();
+            QCoreApplication::processEvents();
+        }
+        input(1, false);
+        if (object)
+            entry.setters(object, *this);
+        input(1, false);
+        if (QWidget* w = widget()) {
+            if (begin(stepName + QStringLiteral(" close"))) {
+                w->setFocus();
+                w->clearFocus();
+                w->hide();
+                w->close();
+                QCoreApplication::processEvents();
+            }
+        }
+        render = true;
+        skipMax = false;
+        finishTiming();
     }
 
     // Starts what moves (show, hover, press, setters with ordinary values),
@@ -821,7 +898,8 @@ void tst_Monkey::initTestCase()
         for (;;) {
             std::this_thread::sleep_for(std::chrono::milliseconds(500));
             const qint64 began = where().stepStart;
-            if (began && nowMs() - began > hangMs) {
+            const qint64 classBegan = where().classStart;
+            if ((began && nowMs() - began > hangMs) || (classBegan && nowMs() - classBegan > classHangMs)) {
                 std::lock_guard<std::mutex> g(where().lock);
                 printWhere("hang (step over the time limit)");
                 std::_Exit(3);
@@ -879,6 +957,7 @@ void tst_Monkey::monkey()
     currentFindings = &run.findings;
     QElapsedTimer clock;
     clock.start();
+    where().classStart = nowMs();
     ++figures.classes;
     if (!isKnown(run.name, QStringLiteral("*"))) {
         run.mainRun(false);
@@ -895,6 +974,7 @@ void tst_Monkey::monkey()
     }
     closer->spare = nullptr;
     QCoreApplication::processEvents();
+    where().classStart = 0;
     currentFindings = nullptr;
     const qint64 took = clock.elapsed();
     if (took > classBudgetMs)

@@ -25,6 +25,9 @@
 namespace mk {
 
 enum Profile { Min = 0, Max = 1, Negative = 2, Normal = 3, Descending = 4, Profiles = 5 };
+// The order the profiles run in: ordinary values last, so that a huge text or
+// size does not stay behind for the rest of the walk.
+constexpr int order[Profiles] = {Min, Max, Negative, Descending, Normal};
 
 inline int kind(int p, int arg)
 {
