@@ -14,8 +14,9 @@ struct KnownFault {
 extern const KnownFault knownFaults[];
 extern const int knownFaultCount;
 
-// Crashes that lie wholly inside Qt's or QCustomPlot's own code after their
-// own signal, when a slot deletes the sender (the library's code does not
-// touch the deleted widget). They stay skipped.
+// Crashes that lie wholly inside Qt's own code: after Qt's own signal, when a
+// slot deletes the sender (the library's code does not touch the deleted
+// widget), or where a stock Qt widget fails the same way on the same values.
+// They stay skipped.
 extern const KnownFault qtOwnFaults[];
 extern const int qtOwnFaultCount;

@@ -150,6 +150,21 @@ struct Figures {
 };
 Figures figures;
 
+// True for the meta-object of one of the library's classes.
+bool isLibraryClass(const QMetaObject* meta)
+{
+    static const QSet<QString> names = [] {
+        QSet<QString> n;
+        for (const Entry& e : registry()) {
+            const QString name = QString::fromLatin1(e.name);
+            n.insert(name);
+            n.insert(name.section(QStringLiteral("::"), -1));
+        }
+        return n;
+    }();
+    return names.contains(QString::fromLatin1(meta->className()));
+}
+
 // ---- Known faults -------------------------------------------------------------
 
 QSet<QString>& announcedSkips()
@@ -312,6 +327,13 @@ public:
                                      .toUtf8();
             qstrncpy(where().text, t.constData(), sizeof(where().text));
         }
+        // TESSERA_MONKEY_TRACE=1 names every step, for reports that cannot
+        // call back (UBSan's).
+        static const bool trace = qEnvironmentVariableIntValue("TESSERA_MONKEY_TRACE") != 0;
+        if (trace) {
+            std::fprintf(stderr, "MONKEY step: %s\n", where().text);
+            std::fflush(stderr);
+        }
         stepBegan = nowMs();
         where().stepStart = stepBegan;
         m_step = step;
@@ -352,8 +374,12 @@ public:
     {
         if (!object)
             return;
+        // Only the library's own properties: Qt's own keep Qt's behaviour.
         const QMetaObject* meta = object->metaObject();
-        const int first = widget() ? QWidget::staticMetaObject.propertyCount() : QObject::staticMetaObject.propertyCount();
+        const QMetaObject* base = meta;
+        while (base && isLibraryClass(base))
+            base = base->superClass();
+        const int first = base ? base->propertyCount() : 0;
         QList<QMetaProperty> props;
         for (int i = first; i < meta->propertyCount(); ++i) {
             const QMetaProperty prop = meta->property(i);
