@@ -5,16 +5,6 @@
 // widget should have none of either; the classes with nonzero counts come
 // first.
 
-// The runner's options default to RUNNING_ON_VALGRIND inside a member
-// initializer, where GCC rejects the macro's statement expression; a function
-// around it is accepted everywhere.
-#include <valgrind/valgrind.h>
-static inline unsigned idleRunningOnValgrind()
-{
-    return RUNNING_ON_VALGRIND;
-}
-#undef RUNNING_ON_VALGRIND
-#define RUNNING_ON_VALGRIND idleRunningOnValgrind()
 #include "benchcore.h"
 
 #include <registry.h>
