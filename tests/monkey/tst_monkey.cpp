@@ -64,8 +64,13 @@ constexpr qint64 classBudgetMs = optimised ? 2000 : 30000;
 constexpr qint64 hangMs = optimised ? 15000 : 90000;
 // A class slower than this in total is a hang too.
 constexpr qint64 classHangMs = optimised ? 40000 : 240000;
-// The largest window the monkey lets a widget show: no backing store beyond it.
+// The largest window the monkey shows itself.
 constexpr int maxWindowEdge = 4000;
+// The largest window a widget may grow to by itself: the library bounds its
+// pictures to 4096 px an edge and its gaps to 1024 px, and a widget may set a
+// few texts, gaps and such a picture side by side. Beyond it, a backing store
+// would be spent on nothing a screen can show.
+constexpr int maxGrownEdge = 16384;
 // Renders never exceed this edge.
 constexpr int maxRenderEdge = 1600;
 constexpr quint32 baseSeed = 0x6d6f6e6b;
@@ -429,7 +434,7 @@ public:
         if (!w || !w->isWindow() || !w->isVisible())
             return;
         const QSize s = w->size();
-        if (s.width() > maxWindowEdge || s.height() > maxWindowEdge) {
+        if (s.width() > maxGrownEdge || s.height() > maxGrownEdge) {
             if (windowGrew)
                 return w->hide();
             windowGrew = true;

@@ -22,11 +22,16 @@ constexpr int kMaxWidgetEdge = QWIDGETSIZE_MAX;
 // screen, far below what would exhaust memory (4096 x 4096 ARGB = 64 MiB).
 constexpr int kMaxPictureEdge = 4096;
 
-// A spacing, margin, padding or offset: never negative, and small enough that
-// a handful of them added to a widget edge cannot overflow.
+// An offset or a position inside a widget: small enough that a handful of them
+// added to a widget edge cannot overflow.
 constexpr int kMaxSpacing = 1 << 20;
 
-constexpr int spacing(int value) { return std::clamp(value, 0, kMaxSpacing); }
+// A spacing, margin or padding: a gap that widens the widget itself, so it is
+// kept to what a screen can show; a few of them beside a picture of the
+// largest edge still give a window a backing store can hold.
+constexpr int kMaxGap = 1024;
+
+constexpr int spacing(int value) { return std::clamp(value, 0, kMaxGap); }
 
 // A signed offset (a position that may lie left of or above the origin).
 constexpr int offset(int value) { return std::clamp(value, -kMaxSpacing, kMaxSpacing); }
