@@ -200,6 +200,8 @@ private slots:
     void destroyedWithPendingSend() { FOR_KIND(destroyedWithPendingSend); }
     void stepsKeepCustomRange_data();
     void stepsKeepCustomRange();
+    void typedKeepsCustomRange_data();
+    void typedKeepsCustomRange();
     void deletedFromNeedScaler();
     void carry_data();
     void carry();
@@ -234,6 +236,8 @@ private:
     void destroyedWithPendingSend();
     template <class Box>
     void stepsKeepCustomRange();
+    template <class Box>
+    void typedKeepsCustomRange();
 };
 
 void TestSpinBoxEx::kinds_data()
@@ -676,6 +680,60 @@ void TestSpinBoxEx::stepsKeepCustomRange()
     for (const QList<QVariant>& args : qAsConst(valueChanged))
         seen << args.at(0).toDouble();
     QCOMPARE(seen, changed);
+}
+
+void TestSpinBoxEx::typedKeepsCustomRange_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("forceMinimum"); // let the five-second check run out
+    QTest::addColumn<int>("value");
+    QTest::addColumn<QList<double>>("changed"); // valueChanged arguments
+
+    for (int kind = 0; kind < 4; ++kind) {
+        const QByteArray name = QByteArray(kKindNames[kind]) + ": ";
+        // "1" waits below the minimum, "12" is kept, "120" ends at the maximum.
+        QTest::newRow(name + "typed above the maximum")
+            << kind << "120" << false << 100 << QList<double>{12, 100};
+        QTest::newRow(name + "typed below the minimum") << kind << "3" << true << 10 << QList<double>{10};
+        QTest::newRow(name + "typed in range") << kind << "50" << false << 50 << QList<double>{50};
+    }
+}
+
+void TestSpinBoxEx::typedKeepsCustomRange() { FOR_KIND(typedKeepsCustomRange); }
+
+template <class Box>
+void TestSpinBoxEx::typedKeepsCustomRange()
+{
+    // A typed value outside the custom range is never announced; the value
+    // the box keeps instead is, once.
+    QFETCH(QString, text);
+    QFETCH(bool, forceMinimum);
+    QFETCH(int, value);
+    QFETCH(QList<double>, changed);
+
+    Fixture<Box> f;
+    f.box->setCustomRange(10, 100);
+    f.box->setValue(60);
+    QVERIFY(f.listen());
+    QSignalSpy valueChanged(f.box, QOverload<ValueOf<Box>>::of(&Box::valueChanged));
+    QSignalSpy textChanged(f.box, &Box::textChanged);
+    f.type(text);
+    if (forceMinimum) {
+        QVERIFY(valueChanged.isEmpty());
+        QTimer* check = timerWithInterval(f.box, 5000);
+        QVERIFY(check && check->isActive());
+        fireTimeout(check);
+    }
+    QCOMPARE(int(f.box->value()), value);
+    QList<double> seen;
+    for (const QList<QVariant>& args : qAsConst(valueChanged))
+        seen << args.at(0).toDouble();
+    QCOMPARE(seen, changed);
+    QCOMPARE(textChanged.count(), changed.size());
+    QCOMPARE(textChanged.last().at(0).toString(), f.box->lineEdit()->displayText());
+    // The report is unchanged: one, of the kept value.
+    QCOMPARE(f.sent(), QList<double>{double(value)});
 }
 
 void TestSpinBoxEx::deletedFromNeedScaler()
