@@ -80,8 +80,14 @@ struct SpinBoxExLogic {
     {
         box->m_sendTimer.setSingleShot(true);
         box->m_inputCheckTimer.setSingleShot(true);
-        if (loadStyleSheet)
+        if (loadStyleSheet) {
+            // A spin box asks its style for hints while it is built, and a
+            // style sheet that answers them before the box is polished is
+            // thrown away and parsed again at the polish. Polished first,
+            // the box parses its sheet once.
+            box->ensurePolished();
             box->setStyleSheet(QssLoader::load(QStringLiteral(":/customwidgetex.css")));
+        }
         QObject::connect(box, QOverload<V>::of(&QBase::valueChanged), box, &Box::slot_valueChanged);
         QObject::connect(&box->m_inputCheckTimer, &QTimer::timeout, box, [box] { CheckInput(box); });
         QObject::connect(&box->m_sendTimer, &QTimer::timeout, box, [box] { SendData(box); });
