@@ -202,6 +202,8 @@ private slots:
     void stepsKeepCustomRange();
     void typedKeepsCustomRange_data();
     void typedKeepsCustomRange();
+    void deletedFromKeptValue_data() { kinds_data(); }
+    void deletedFromKeptValue() { FOR_KIND(deletedFromKeptValue); }
     void deletedFromNeedScaler();
     void carry_data();
     void carry();
@@ -238,6 +240,8 @@ private:
     void stepsKeepCustomRange();
     template <class Box>
     void typedKeepsCustomRange();
+    template <class Box>
+    void deletedFromKeptValue();
 };
 
 void TestSpinBoxEx::kinds_data()
@@ -734,6 +738,31 @@ void TestSpinBoxEx::typedKeepsCustomRange()
     QCOMPARE(textChanged.last().at(0).toString(), f.box->lineEdit()->displayText());
     // The report is unchanged: one, of the kept value.
     QCOMPARE(f.sent(), QList<double>{double(value)});
+}
+
+template <class Box>
+void TestSpinBoxEx::deletedFromKeptValue()
+{
+    // The minimum forced after a too-small typed value is announced; a host
+    // may delete the box from that valueChanged.
+    QWidget window;
+    QPointer<Box> box = new Box(&window);
+    box->setRange(0, 1000);
+    box->setCustomRange(10, 100);
+    box->setValue(60);
+    box->lineEdit()->selectAll();
+    QTest::keyClicks(box, QStringLiteral("3"));
+    QTimer* check = timerWithInterval(box, 5000);
+    QVERIFY(check && check->isActive());
+    int received = 0;
+    connect(box.data(), QOverload<ValueOf<Box>>::of(&Box::valueChanged), this, [&](ValueOf<Box> value) {
+        ++received;
+        QCOMPARE(double(value), 10.0);
+        delete box.data();
+    });
+    fireTimeout(check);
+    QCOMPARE(received, 1);
+    QVERIFY(box.isNull());
 }
 
 void TestSpinBoxEx::deletedFromNeedScaler()

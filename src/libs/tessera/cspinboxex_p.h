@@ -162,10 +162,20 @@ struct SpinBoxExLogic {
         const QPointer<Box> alive(box);
         const V value = box->value();
         box->m_announcing = true;
-        if (const QLineEdit* edit = box->lineEdit())
-            emit box->QBase::textChanged(edit->displayText());
-        if (!alive)
-            return false;
+        if (const QLineEdit* edit = box->lineEdit()) {
+            const QString text = edit->displayText();
+#if QT_DEPRECATED_SINCE(5, 14)
+            QT_WARNING_PUSH
+            QT_WARNING_DISABLE_DEPRECATED
+            emit box->QBase::valueChanged(text);
+            QT_WARNING_POP
+            if (!alive)
+                return false;
+#endif
+            emit box->QBase::textChanged(text);
+            if (!alive)
+                return false;
+        }
         emit box->QBase::valueChanged(value);
         if (!alive)
             return false;
