@@ -21,8 +21,12 @@ public:
         widget->installEventFilter(this);
     }
 
-    bool eventFilter(QObject*, QEvent* event) override
+    bool eventFilter(QObject* watched, QEvent* event) override
     {
+        // A visible label is hidden again while QWidget's destructor runs,
+        // when it is a label no more.
+        if (!qobject_cast<ScrollingText*>(watched))
+            return false;
         if (event->type() == QEvent::Show)
             m_changed(true);
         else if (event->type() == QEvent::Hide)
