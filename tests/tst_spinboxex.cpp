@@ -690,7 +690,7 @@ void TestSpinBoxEx::typedKeepsCustomRange_data()
 {
     QTest::addColumn<int>("kind");
     QTest::addColumn<QString>("text");
-    QTest::addColumn<bool>("forceMinimum"); // let the five-second check run out
+    QTest::addColumn<QString>("then"); // "check": the five-second check runs out, "up": an Up key
     QTest::addColumn<int>("value");
     QTest::addColumn<QList<double>>("changed"); // valueChanged arguments
 
@@ -698,9 +698,10 @@ void TestSpinBoxEx::typedKeepsCustomRange_data()
         const QByteArray name = QByteArray(kKindNames[kind]) + ": ";
         // "1" waits below the minimum, "12" is kept, "120" ends at the maximum.
         QTest::newRow(name + "typed above the maximum")
-            << kind << "120" << false << 100 << QList<double>{12, 100};
-        QTest::newRow(name + "typed below the minimum") << kind << "3" << true << 10 << QList<double>{10};
-        QTest::newRow(name + "typed in range") << kind << "50" << false << 50 << QList<double>{50};
+            << kind << "120" << "" << 100 << QList<double>{12, 100};
+        QTest::newRow(name + "typed below the minimum") << kind << "3" << "check" << 10 << QList<double>{10};
+        QTest::newRow(name + "stepped from below the minimum") << kind << "3" << "up" << 10 << QList<double>{10};
+        QTest::newRow(name + "typed in range") << kind << "50" << "" << 50 << QList<double>{50};
     }
 }
 
@@ -712,7 +713,7 @@ void TestSpinBoxEx::typedKeepsCustomRange()
     // A typed value outside the custom range is never announced; the value
     // the box keeps instead is, once.
     QFETCH(QString, text);
-    QFETCH(bool, forceMinimum);
+    QFETCH(QString, then);
     QFETCH(int, value);
     QFETCH(QList<double>, changed);
 
@@ -723,11 +724,14 @@ void TestSpinBoxEx::typedKeepsCustomRange()
     QSignalSpy valueChanged(f.box, QOverload<ValueOf<Box>>::of(&Box::valueChanged));
     QSignalSpy textChanged(f.box, &Box::textChanged);
     f.type(text);
-    if (forceMinimum) {
+    if (!then.isEmpty()) {
         QVERIFY(valueChanged.isEmpty());
         QTimer* check = timerWithInterval(f.box, 5000);
         QVERIFY(check && check->isActive());
-        fireTimeout(check);
+        if (then == QLatin1String("check"))
+            fireTimeout(check);
+        else
+            QTest::keyClick(f.box, Qt::Key_Up);
     }
     QCOMPARE(int(f.box->value()), value);
     QList<double> seen;

@@ -510,9 +510,14 @@ struct SpinBoxExLogic {
             if (box->m_isUseStepDefault)
                 return false;
         }
-        // A typed text not interpreted yet: the base class reads it first.
+        // A typed text not interpreted yet: the base class reads it first. A
+        // too-small typed value held back is interpreted already, though its
+        // text may be written otherwise ("3" for 3.00).
         const QLineEdit* edit = box->lineEdit();
-        if (!edit || edit->displayText() != box->prefix() + box->textFromValue(box->value()) + box->suffix())
+        if (!edit)
+            return false;
+        if (!box->m_holdsUnannounced
+            && edit->displayText() != box->prefix() + box->textFromValue(box->value()) + box->suffix())
             return false;
         const V current = box->value();
         V target;
