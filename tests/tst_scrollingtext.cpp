@@ -57,6 +57,8 @@ private slots:
     void shortTextStopsTicker();
     void fontMeasuredOnlyBySetIText();
     void deletedWhileScrolling();
+    void hiddenRunsNoTimer_data();
+    void hiddenRunsNoTimer();
     void movingColorLabel();
 };
 
@@ -78,6 +80,7 @@ void TestScrollingText::tickerMovesAndWraps()
     ScrollingText label;
     label.setMaximumWidth(100);
     label.resize(100, 30);
+    label.show();
     const QString text = textWiderThan(label, 120);
     const int textWidth = QFontMetrics(label.font()).horizontalAdvance(text);
     label.setIText(text);
@@ -123,6 +126,7 @@ void TestScrollingText::timerRunsTheTicks()
     QCOMPARE(tickTimer(label)->interval(), 150);
     label.setInterval(5);
     QCOMPARE(tickTimer(label)->interval(), 5);
+    label.show();
     label.setIText(textWiderThan(label, 200));
     const QImage start = TestSupport::render(&label);
     QTRY_VERIFY(TestSupport::render(&label) != start);
@@ -133,6 +137,7 @@ void TestScrollingText::shortTextStopsTicker()
     ScrollingText label;
     label.setMaximumWidth(100);
     label.resize(100, 30);
+    label.show();
     label.setIText(textWiderThan(label, 150));
     QVERIFY(tickTimer(label)->isActive());
     label.slot_timeOut();
@@ -153,6 +158,7 @@ void TestScrollingText::fontMeasuredOnlyBySetIText()
     ScrollingText label;
     label.setMaximumWidth(100);
     label.resize(100, 30);
+    label.show();
     QString text = QStringLiteral("abc");
     while (QFontMetrics(label.font()).horizontalAdvance(text + QStringLiteral("d")) < 100)
         text += QStringLiteral("d");
@@ -173,10 +179,62 @@ void TestScrollingText::deletedWhileScrolling()
     auto* label = new ScrollingText;
     label->setMaximumWidth(50);
     label->setInterval(1);
+    label->show();
     label->setIText(textWiderThan(*label, 100));
     QTest::qWait(10);
     delete label;
     QTest::qWait(10);
+}
+
+void TestScrollingText::hiddenRunsNoTimer_data()
+{
+    QTest::addColumn<QString>("hiddenBy");
+    QTest::newRow("never shown") << "nothing";
+    QTest::newRow("label hidden") << "label";
+    QTest::newRow("window hidden") << "window";
+}
+
+void TestScrollingText::hiddenRunsNoTimer()
+{
+    // The ticker runs only while the label can be seen, and goes on from
+    // where it stood when it is shown again.
+    QFETCH(QString, hiddenBy);
+    QWidget window;
+    auto* label = new ScrollingText(&window);
+    label->setMaximumWidth(100);
+    label->resize(100, 30);
+    label->setInterval(60000); // the test moves it by hand
+    const auto running = [&] {
+        for (QTimer* timer : label->findChildren<QTimer*>())
+            if (timer->isActive())
+                return true;
+        return false;
+    };
+    if (hiddenBy == QLatin1String("nothing")) {
+        label->setIText(textWiderThan(*label, 150));
+        QVERIFY(!running());
+        window.show();
+        QVERIFY(running());
+        return;
+    }
+    window.show();
+    label->setIText(textWiderThan(*label, 150));
+    QVERIFY(running());
+    label->slot_timeOut();
+    const QImage before = TestSupport::render(label);
+    if (hiddenBy == QLatin1String("label"))
+        label->hide();
+    else
+        window.hide();
+    QVERIFY(!running());
+    label->setIText(textWiderThan(*label, 150)); // still long: no timer either
+    QVERIFY(!running());
+    if (hiddenBy == QLatin1String("label"))
+        label->show();
+    else
+        window.show();
+    QVERIFY(running());
+    QCOMPARE(TestSupport::render(label), before);
 }
 
 void TestScrollingText::movingColorLabel()

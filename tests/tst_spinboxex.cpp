@@ -200,6 +200,10 @@ private slots:
     void destroyedWithPendingSend() { FOR_KIND(destroyedWithPendingSend); }
     void stepsKeepCustomRange_data();
     void stepsKeepCustomRange();
+    void typedKeepsCustomRange_data();
+    void typedKeepsCustomRange();
+    void deletedFromKeptValue_data() { kinds_data(); }
+    void deletedFromKeptValue() { FOR_KIND(deletedFromKeptValue); }
     void deletedFromNeedScaler();
     void carry_data();
     void carry();
@@ -234,6 +238,10 @@ private:
     void destroyedWithPendingSend();
     template <class Box>
     void stepsKeepCustomRange();
+    template <class Box>
+    void typedKeepsCustomRange();
+    template <class Box>
+    void deletedFromKeptValue();
 };
 
 void TestSpinBoxEx::kinds_data()
@@ -676,6 +684,89 @@ void TestSpinBoxEx::stepsKeepCustomRange()
     for (const QList<QVariant>& args : qAsConst(valueChanged))
         seen << args.at(0).toDouble();
     QCOMPARE(seen, changed);
+}
+
+void TestSpinBoxEx::typedKeepsCustomRange_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("then"); // "check": the five-second check runs out, "up": an Up key
+    QTest::addColumn<int>("value");
+    QTest::addColumn<QList<double>>("changed"); // valueChanged arguments
+
+    for (int kind = 0; kind < 4; ++kind) {
+        const QByteArray name = QByteArray(kKindNames[kind]) + ": ";
+        // "1" waits below the minimum, "12" is kept, "120" ends at the maximum.
+        QTest::newRow(name + "typed above the maximum")
+            << kind << "120" << "" << 100 << QList<double>{12, 100};
+        QTest::newRow(name + "typed below the minimum") << kind << "3" << "check" << 10 << QList<double>{10};
+        QTest::newRow(name + "stepped from below the minimum") << kind << "3" << "up" << 10 << QList<double>{10};
+        QTest::newRow(name + "typed in range") << kind << "50" << "" << 50 << QList<double>{50};
+    }
+}
+
+void TestSpinBoxEx::typedKeepsCustomRange() { FOR_KIND(typedKeepsCustomRange); }
+
+template <class Box>
+void TestSpinBoxEx::typedKeepsCustomRange()
+{
+    // A typed value outside the custom range is never announced; the value
+    // the box keeps instead is, once.
+    QFETCH(QString, text);
+    QFETCH(QString, then);
+    QFETCH(int, value);
+    QFETCH(QList<double>, changed);
+
+    Fixture<Box> f;
+    f.box->setCustomRange(10, 100);
+    f.box->setValue(60);
+    QVERIFY(f.listen());
+    QSignalSpy valueChanged(f.box, QOverload<ValueOf<Box>>::of(&Box::valueChanged));
+    QSignalSpy textChanged(f.box, &Box::textChanged);
+    f.type(text);
+    if (!then.isEmpty()) {
+        QVERIFY(valueChanged.isEmpty());
+        QTimer* check = timerWithInterval(f.box, 5000);
+        QVERIFY(check && check->isActive());
+        if (then == QLatin1String("check"))
+            fireTimeout(check);
+        else
+            QTest::keyClick(f.box, Qt::Key_Up);
+    }
+    QCOMPARE(int(f.box->value()), value);
+    QList<double> seen;
+    for (const QList<QVariant>& args : qAsConst(valueChanged))
+        seen << args.at(0).toDouble();
+    QCOMPARE(seen, changed);
+    QCOMPARE(textChanged.count(), changed.size());
+    QCOMPARE(textChanged.last().at(0).toString(), f.box->lineEdit()->displayText());
+    // The report is unchanged: one, of the kept value.
+    QCOMPARE(f.sent(), QList<double>{double(value)});
+}
+
+template <class Box>
+void TestSpinBoxEx::deletedFromKeptValue()
+{
+    // The minimum forced after a too-small typed value is announced; a host
+    // may delete the box from that valueChanged.
+    QWidget window;
+    QPointer<Box> box = new Box(&window);
+    box->setRange(0, 1000);
+    box->setCustomRange(10, 100);
+    box->setValue(60);
+    box->lineEdit()->selectAll();
+    QTest::keyClicks(box, QStringLiteral("3"));
+    QTimer* check = timerWithInterval(box, 5000);
+    QVERIFY(check && check->isActive());
+    int received = 0;
+    connect(box.data(), QOverload<ValueOf<Box>>::of(&Box::valueChanged), this, [&](ValueOf<Box> value) {
+        ++received;
+        QCOMPARE(double(value), 10.0);
+        delete box.data();
+    });
+    fireTimeout(check);
+    QCOMPARE(received, 1);
+    QVERIFY(box.isNull());
 }
 
 void TestSpinBoxEx::deletedFromNeedScaler()

@@ -79,6 +79,11 @@ private:
     double m_currentValue = 0.0;
     QList<double> m_sendQueue;
     bool m_isEditingFinished = false;
+    // A typed value outside the custom range is held without being
+    // announced; valueChanged then carries only the value the box keeps.
+    bool m_holdsUnannounced = false;
+    double m_announcedValue = 0.0;
+    bool m_announcing = false;
     bool m_ignoreMinusKey = false;
 };
 
@@ -145,4 +150,9 @@ private:
     double m_currentValue = 0.0;
     QList<double> m_sendQueue;
     bool m_isEditingFinished = false;
+    // A typed value outside the custom range is held without being
+    // announced; valueChanged then carries only the value the box keeps.
+    bool m_holdsUnannounced = false;
+    double m_announcedValue = 0.0;
+    bool m_announcing = false;
 };

@@ -104,6 +104,11 @@ private:
     int m_currentValue = 0;
     QList<int> m_sendQueue;
     bool m_isEditingFinished = false;
+    // A typed value outside the custom range is held without being
+    // announced; valueChanged then carries only the value the box keeps.
+    bool m_holdsUnannounced = false;
+    int m_announcedValue = 0;
+    bool m_announcing = false;
     bool m_ignoreMinusKey = false;
     bool m_isPrintInput = false;
 };
@@ -177,4 +182,9 @@ private:
     int m_currentValue = 0;
     QList<int> m_sendQueue;
     bool m_isEditingFinished = false;
+    // A typed value outside the custom range is held without being
+    // announced; valueChanged then carries only the value the box keeps.
+    bool m_holdsUnannounced = false;
+    int m_announcedValue = 0;
+    bool m_announcing = false;
 };

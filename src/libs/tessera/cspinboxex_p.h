@@ -8,10 +8,12 @@
 #include <tessera/cspinboxex.h>
 
 #include "tessera/brindleunits/stateproperty_p.h"
+#include "tessera/brindleunits/vspinbox_p.h"
 
 #include <zrwidgets/qssloader.h>
 
 #include <QKeyEvent>
+#include <QMetaObject>
 #include <QLineEdit>
 #include <QPointer>
 #include <QSignalBlocker>
@@ -78,12 +80,107 @@ struct SpinBoxExLogic {
     {
         box->m_sendTimer.setSingleShot(true);
         box->m_inputCheckTimer.setSingleShot(true);
-        if (loadStyleSheet)
+        if (loadStyleSheet) {
+            // A spin box asks its style for hints while it is built, and a
+            // style sheet that answers them before the box is polished is
+            // thrown away and parsed again at the polish. Polished first,
+            // the box parses its sheet once.
+            box->ensurePolished();
             box->setStyleSheet(QssLoader::load(QStringLiteral(":/customwidgetex.css")));
+        }
         QObject::connect(box, QOverload<V>::of(&QBase::valueChanged), box, &Box::slot_valueChanged);
         QObject::connect(&box->m_inputCheckTimer, &QTimer::timeout, box, [box] { CheckInput(box); });
         QObject::connect(&box->m_sendTimer, &QTimer::timeout, box, [box] { SendData(box); });
         QObject::connect(box, &QAbstractSpinBox::editingFinished, box, &Box::slot_immediateSend);
+        interceptTyping(box);
+    }
+
+    // --- typed text -----------------------------------------------------------
+
+    // Qt interprets every keystroke in a slot of its own and announces the
+    // value at once, even one the box is about to clamp. That slot now runs
+    // from here, in the same order as before (Qt's, then the Mixed-mode
+    // hook), so that a text outside the custom range is taken in silently
+    // and only the value the box keeps is announced.
+    static void interceptTyping(Box* box)
+    {
+        QLineEdit* edit = box->lineEdit();
+        if (!edit
+            || !QObject::disconnect(edit, SIGNAL(textChanged(QString)), box,
+                                    SLOT(_q_editorTextChanged(QString))))
+            return;
+        QObject::disconnect(edit, SIGNAL(textChanged(QString)), box, nullptr);
+        QObject::connect(edit, &QLineEdit::textChanged, box, [box](const QString& text) { typed(box, text); });
+    }
+
+    static void interpretTyped(Box* box, const QString& text)
+    {
+        QMetaObject::invokeMethod(box, "_q_editorTextChanged", Qt::DirectConnection, Q_ARG(QString, text));
+    }
+
+    // Whether Qt would take the text in as a value outside the custom range.
+    static bool typedOutsideCustomRange(Box* box, const QString& text)
+    {
+        const QLineEdit* edit = box->lineEdit();
+        QString copy = text;
+        int pos = edit ? edit->cursorPosition() : 0;
+        if (box->VBase::validate(copy, pos) != QValidator::Acceptable)
+            return false;
+        const V raw = box->valueFromText(copy);
+        if (!isNumber(raw))
+            return false;
+        const V bounded = qBound(box->minimum(), raw, box->maximum());
+        return bounded > box->m_customMax || bounded < box->m_customMin;
+    }
+
+    static void typed(Box* box, const QString& text)
+    {
+        if (!box->keyboardTracking() || box->isAcceptCustomText() || !typedOutsideCustomRange(box, text)) {
+            const QPointer<Box> alive(box);
+            interpretTyped(box, text);
+            if (alive)
+                VSpinBoxLogic<VBase>::mixedTyping(box, text);
+            return;
+        }
+        const V before = box->value();
+        {
+            const QSignalBlocker blocker(box);
+            interpretTyped(box, text);
+        }
+        if (box->value() == before)
+            return;
+        if (!box->m_holdsUnannounced) {
+            box->m_announcedValue = before;
+            box->m_holdsUnannounced = true;
+        }
+        classify(box, box->value());
+    }
+
+    // Tells the host the value the box now keeps, as Qt would have.
+    static bool announce(Box* box)
+    {
+        const QPointer<Box> alive(box);
+        const V value = box->value();
+        box->m_announcing = true;
+        if (const QLineEdit* edit = box->lineEdit()) {
+            const QString text = edit->displayText();
+#if QT_DEPRECATED_SINCE(5, 14)
+            QT_WARNING_PUSH
+            QT_WARNING_DISABLE_DEPRECATED
+            emit box->QBase::valueChanged(text);
+            QT_WARNING_POP
+            if (!alive)
+                return false;
+#endif
+            emit box->QBase::textChanged(text);
+            if (!alive)
+                return false;
+        }
+        emit box->QBase::valueChanged(value);
+        if (!alive)
+            return false;
+        box->m_announcing = false;
+        return true;
     }
 
     static V clampToCustom(const Box* box, V value)
@@ -107,12 +204,19 @@ struct SpinBoxExLogic {
 
     static void stopTimer(Box* box) { box->m_sendTimer.stop(); }
 
-    static void pushToSendQueue(Box* box, V value, bool setBox = true)
+    // Returns false when a host deleted the box from valueChanged.
+    static bool pushToSendQueue(Box* box, V value, bool setBox = true)
     {
         const V old = box->m_lastSetValue;
         if (setBox) {
-            const QSignalBlocker blocker(box);
-            box->setValue(value);
+            const V shown = box->m_holdsUnannounced ? box->m_announcedValue : box->value();
+            {
+                const QSignalBlocker blocker(box);
+                box->setValue(value);
+            }
+            box->m_holdsUnannounced = false;
+            if (!(box->value() == shown) && !announce(box))
+                return false;
         } else {
             // The line edit keeps the user's text.
             box->m_lastSetValue = value;
@@ -123,6 +227,7 @@ struct SpinBoxExLogic {
             box->m_sendQueue.append(value);
             startTimer(box, kSendDelayMs);
         }
+        return true;
     }
 
     static void SendData(Box* box)
@@ -153,8 +258,8 @@ struct SpinBoxExLogic {
     {
         if (box->m_isInputChanging)
             return;
-        pushToSendQueue(box, box->m_customMin);
-        stopInputCheckTimer(box);
+        if (pushToSendQueue(box, box->m_customMin))
+            stopInputCheckTimer(box);
     }
 
     // --- classifying a change ---------------------------------------------
@@ -187,6 +292,14 @@ struct SpinBoxExLogic {
     }
 
     static void valueChanged(Box* box, V value)
+    {
+        if (box->m_announcing)
+            return;
+        box->m_holdsUnannounced = false;
+        classify(box, value);
+    }
+
+    static void classify(Box* box, V value)
     {
         box->m_isEditingFinished = false;
         box->m_currentValue = value;
@@ -397,9 +510,14 @@ struct SpinBoxExLogic {
             if (box->m_isUseStepDefault)
                 return false;
         }
-        // A typed text not interpreted yet: the base class reads it first.
+        // A typed text not interpreted yet: the base class reads it first. A
+        // too-small typed value held back is interpreted already, though its
+        // text may be written otherwise ("3" for 3.00).
         const QLineEdit* edit = box->lineEdit();
-        if (!edit || edit->displayText() != box->prefix() + box->textFromValue(box->value()) + box->suffix())
+        if (!edit)
+            return false;
+        if (!box->m_holdsUnannounced
+            && edit->displayText() != box->prefix() + box->textFromValue(box->value()) + box->suffix())
             return false;
         const V current = box->value();
         V target;

@@ -12,6 +12,7 @@ class QTimer;
 // by default) it moves 3 pixels, and a second copy follows half a label width
 // behind so the loop closes without a jump. Shorter texts stand still at the
 // left edge. The text shown is the one given to setIText, not QLabel::text().
+// The ticker runs only while the label is shown.
 class TESSERA_EXPORT ScrollingText : public QLabel
 {
     Q_OBJECT
