@@ -70,6 +70,7 @@ FreezeTableView::FreezeTableView(QWidget* parent)
     m_rightTable = new TableViewWithProgress(this);
     prepareTable(m_rightTable, false);
     m_rightTable->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    shareRowHeader();
 
     m_gridLayout = new QGridLayout(this);
     m_gridLayout->setSpacing(0);
@@ -103,7 +104,30 @@ FreezeTableView::FreezeTableView(QWidget* parent)
     applyRightVisibility();
 }
 
-FreezeTableView::~FreezeTableView() = default;
+FreezeTableView::~FreezeTableView()
+{
+    // The frozen parts use the main table's row header: they go first, while
+    // it still exists.
+    delete m_rightTable;
+    delete m_leftTable;
+}
+
+// The three tables show the same rows at the same heights and scroll in step,
+// so they lay their rows out once, in one row header (hidden in all three).
+// A header of its own for each part would hold an entry per row of the model
+// and walk all of them for every row-height change, three times the work of
+// the main table for the same result; a shared one also keeps hidden rows and
+// heights in step by construction.
+void FreezeTableView::shareRowHeader()
+{
+    QHeaderView* rows = m_mainTable->verticalHeader();
+    m_leftTable->setVerticalHeader(rows);
+    m_rightTable->setVerticalHeader(rows);
+    // setVerticalHeader makes the header a child of the part; the main table
+    // owns it, and the parts are deleted before it (see the destructor).
+    rows->setParent(m_mainTable);
+    rows->hide();
+}
 
 QList<TableViewWithProgress*> FreezeTableView::tables() const
 {

@@ -125,6 +125,7 @@ private:
     void applyModel(QAbstractItemModel* model);
     void linkSelectAllBoxes();
     void applyRightVisibility();
+    void shareRowHeader();
     QList<TableViewWithProgress*> tables() const;
 
     TableViewWithProgress* m_mainTable = nullptr;
