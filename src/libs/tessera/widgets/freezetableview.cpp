@@ -71,6 +71,11 @@ FreezeTableView::FreezeTableView(QWidget* parent)
     prepareTable(m_rightTable, false);
     m_rightTable->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     shareRowHeader();
+    // The parts' header, viewport and scroll bar cover them whole. Filled,
+    // they are opaque to Qt, which then leaves out of the main table's paint
+    // whatever lies under them: cells and header items nobody could see.
+    m_leftTable->setAutoFillBackground(true);
+    m_rightTable->setAutoFillBackground(true);
 
     m_gridLayout = new QGridLayout(this);
     m_gridLayout->setSpacing(0);
