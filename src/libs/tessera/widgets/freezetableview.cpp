@@ -90,10 +90,21 @@ FreezeTableView::FreezeTableView(QWidget* parent)
             &FreezeTableView::slot_updateSectionHeight);
 
     QScrollBar* mainBar = m_mainTable->verticalScrollBar();
-    connect(m_leftTable->verticalScrollBar(), &QScrollBar::valueChanged, mainBar, &QScrollBar::setValue);
-    connect(m_rightTable->verticalScrollBar(), &QScrollBar::valueChanged, mainBar, &QScrollBar::setValue);
-    connect(mainBar, &QScrollBar::valueChanged, m_leftTable->verticalScrollBar(), &QScrollBar::setValue);
-    connect(mainBar, &QScrollBar::valueChanged, m_rightTable->verticalScrollBar(), &QScrollBar::setValue);
+    for (TableViewWithProgress* part : {static_cast<TableViewWithProgress*>(m_leftTable), m_rightTable}) {
+        connect(part->verticalScrollBar(), &QScrollBar::valueChanged, this, [this, part](int value) {
+            QScrollBar* lead = m_mainTable->verticalScrollBar();
+            lead->setValue(value);
+            // The main table leads: a part scrolled beyond its range comes
+            // back, or the shared row header would stand where the main
+            // table's pixels do not.
+            if (lead->value() != value)
+                part->verticalScrollBar()->setValue(lead->value());
+        });
+    }
+    connect(mainBar, &QScrollBar::valueChanged, this, [this](int value) {
+        followRows(m_leftTable, value, m_leftOutOfStep);
+        followRows(m_rightTable, value, m_rightOutOfStep);
+    });
 
     for (TableViewWithProgress* table : tables()) {
         connect(table->horizontalScrollBar(), &QScrollBar::valueChanged, this, &FreezeTableView::signal_valueChange);
@@ -549,11 +560,30 @@ void FreezeTableView::updateFrozenTableSize()
     applyRightVisibility();
 }
 
+// A part paints its rows where the shared row header has them, at the main
+// table's offset, but moves its pixels by its own scroll bar's steps. While
+// its bar cannot reach the main table's value (its size follows the main
+// table's a little later) the two differ: it is then painted whole.
+void FreezeTableView::followRows(TableViewWithProgress* part, int value, bool& outOfStep)
+{
+    QScrollBar* bar = part->verticalScrollBar();
+    bar->setValue(value);
+    const bool wasOutOfStep = outOfStep;
+    outOfStep = bar->value() != value;
+    if (outOfStep || wasOutOfStep)
+        part->viewport()->update();
+}
+
 void FreezeTableView::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
     if (event->size() == event->oldSize())
         return;
+    // Each table paints the rows down to the height of the shared row
+    // header, which the last table to lay itself out gave it. Until the
+    // parts have their new size that may be another table's: none of them
+    // shows more of its rows than the frame's height.
+    m_mainTable->verticalHeader()->setMinimumHeight(tessera::bounds::edge(height()));
     // The main table's viewport has its new height once the layout has run.
     QTimer::singleShot(kResizeDelay, this, &FreezeTableView::updateFrozenTableSize);
 }
