@@ -40,22 +40,6 @@ void setFixedSizeIfChanged(QWidget* widget, const QSize& size)
         widget->setFixedSize(bounded);
 }
 
-// Resizes rows of a frozen part, whose row header is never shown, with that
-// header's updates off: it then does not look up where the row lies on
-// screen, which Qt finds by walking every row. With a million rows each part
-// would otherwise add the main table's whole cost to every row-height
-// change. The table itself still repaints the rows that changed.
-void setFollowerRowHeight(QTableView* table, int row, int height)
-{
-    QHeaderView* header = table->verticalHeader();
-    const bool quiet = header->isHidden() && header->updatesEnabled();
-    if (quiet)
-        header->setUpdatesEnabled(false);
-    table->setRowHeight(row, height);
-    if (quiet)
-        header->setUpdatesEnabled(true);
-}
-
 } // namespace
 
 FreezeTableView::FreezeTableView(QWidget* parent)
@@ -123,7 +107,8 @@ FreezeTableView::FreezeTableView(QWidget* parent)
 FreezeTableView::~FreezeTableView()
 {
     // The frozen parts use the main table's row header: they go first, while
-    // it still exists.
+    // it still exists, and the main table no longer reaches them.
+    disconnect(m_mainTable->verticalScrollBar(), nullptr, this, nullptr);
     delete m_rightTable;
     delete m_leftTable;
 }
@@ -303,12 +288,10 @@ void FreezeTableView::setColumSortType(int col, EnumSortType type)
 
 void FreezeTableView::setRowHeight(int row, int height)
 {
-    // The main table's resize brings the other two along (see
-    // slot_updateSectionHeight); they are set here too for rows the main
-    // table does not resize (a hidden row keeps its height for later).
-    m_mainTable->setRowHeight(row, height);
-    setFollowerRowHeight(m_leftTable, row, height);
-    setFollowerRowHeight(m_rightTable, row, height);
+    // The parts share the main table's row header: setting the height there
+    // sets it for all three, and the parts' calls find it already done.
+    for (TableViewWithProgress* table : tables())
+        table->setRowHeight(row, height);
     updateFrozenTableSize();
 }
 
@@ -620,7 +603,7 @@ void FreezeTableView::slot_updateSectionWidth(int logicalIndex, int oldSize, int
 void FreezeTableView::slot_updateSectionHeight(int logicalIndex, int oldSize, int newSize)
 {
     Q_UNUSED(oldSize)
-    setFollowerRowHeight(m_leftTable, logicalIndex, newSize);
-    setFollowerRowHeight(m_rightTable, logicalIndex, newSize);
+    m_leftTable->setRowHeight(logicalIndex, newSize);
+    m_rightTable->setRowHeight(logicalIndex, newSize);
     updateFrozenTableSize();
 }
