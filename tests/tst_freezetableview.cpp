@@ -106,6 +106,8 @@ private slots:
     void columnResizeKeptInStep();
     void verticalScrollKeptInStep_data();
     void verticalScrollKeptInStep();
+    void partScrolledPastMainComesBack_data();
+    void partScrolledPastMainComesBack();
     void wheelScrollsAllParts_data();
     void wheelScrollsAllParts();
     void sortTypesKeptInStep();
@@ -275,6 +277,36 @@ void TestFreezeTableView::verticalScrollKeptInStep()
     QCOMPARE(f.frame.horScrollBarValue(), 1);
     QCOMPARE(horizontal.count(), 1);
     QCOMPARE(horizontal.at(0).at(0).toInt(), 1);
+}
+
+void TestFreezeTableView::partScrolledPastMainComesBack_data()
+{
+    QTest::addColumn<int>("which");
+    QTest::newRow("left") << 1;
+    QTest::newRow("right") << 2;
+}
+
+void TestFreezeTableView::partScrolledPastMainComesBack()
+{
+    QFETCH(int, which);
+    Fixture f;
+    f.frame.setLeftFreezeCol(1);
+    f.frame.setRightFreezeCol(4);
+    QTest::qWait(120);
+    // Taller: the main table lays itself out at once, the parts keep their
+    // height (and so a longer scroll range) until the delayed size update.
+    f.frame.resize(700, 600);
+    QCoreApplication::processEvents();
+    QScrollBar* part = f.tables().at(which)->verticalScrollBar();
+    const int mainMaximum = f.main->verticalScrollBar()->maximum();
+    QVERIFY(part->maximum() > mainMaximum);
+    // The main table at its end does not move on; the part must not either.
+    f.main->verticalScrollBar()->setValue(mainMaximum);
+    part->setValue(part->maximum());
+    for (TableViewWithProgress* table : f.tables())
+        QCOMPARE(table->verticalScrollBar()->value(), mainMaximum);
+    QCOMPARE(f.left->rowAt(10), f.main->rowAt(10));
+    QTRY_COMPARE(part->maximum(), mainMaximum);
 }
 
 void TestFreezeTableView::wheelScrollsAllParts_data()

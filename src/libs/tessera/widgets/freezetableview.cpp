@@ -40,22 +40,6 @@ void setFixedSizeIfChanged(QWidget* widget, const QSize& size)
         widget->setFixedSize(bounded);
 }
 
-// Resizes rows of a frozen part, whose row header is never shown, with that
-// header's updates off: it then does not look up where the row lies on
-// screen, which Qt finds by walking every row. With a million rows each part
-// would otherwise add the main table's whole cost to every row-height
-// change. The table itself still repaints the rows that changed.
-void setFollowerRowHeight(QTableView* table, int row, int height)
-{
-    QHeaderView* header = table->verticalHeader();
-    const bool quiet = header->isHidden() && header->updatesEnabled();
-    if (quiet)
-        header->setUpdatesEnabled(false);
-    table->setRowHeight(row, height);
-    if (quiet)
-        header->setUpdatesEnabled(true);
-}
-
 } // namespace
 
 FreezeTableView::FreezeTableView(QWidget* parent)
@@ -70,6 +54,12 @@ FreezeTableView::FreezeTableView(QWidget* parent)
     m_rightTable = new TableViewWithProgress(this);
     prepareTable(m_rightTable, false);
     m_rightTable->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    shareRowHeader();
+    // The parts' header, viewport and scroll bar cover them whole. Filled,
+    // they are opaque to Qt, which then leaves out of the main table's paint
+    // whatever lies under them: cells and header items nobody could see.
+    m_leftTable->setAutoFillBackground(true);
+    m_rightTable->setAutoFillBackground(true);
 
     m_gridLayout = new QGridLayout(this);
     m_gridLayout->setSpacing(0);
@@ -84,10 +74,21 @@ FreezeTableView::FreezeTableView(QWidget* parent)
             &FreezeTableView::slot_updateSectionHeight);
 
     QScrollBar* mainBar = m_mainTable->verticalScrollBar();
-    connect(m_leftTable->verticalScrollBar(), &QScrollBar::valueChanged, mainBar, &QScrollBar::setValue);
-    connect(m_rightTable->verticalScrollBar(), &QScrollBar::valueChanged, mainBar, &QScrollBar::setValue);
-    connect(mainBar, &QScrollBar::valueChanged, m_leftTable->verticalScrollBar(), &QScrollBar::setValue);
-    connect(mainBar, &QScrollBar::valueChanged, m_rightTable->verticalScrollBar(), &QScrollBar::setValue);
+    for (TableViewWithProgress* part : {static_cast<TableViewWithProgress*>(m_leftTable), m_rightTable}) {
+        connect(part->verticalScrollBar(), &QScrollBar::valueChanged, this, [this, part](int value) {
+            QScrollBar* lead = m_mainTable->verticalScrollBar();
+            lead->setValue(value);
+            // The main table leads: a part scrolled beyond its range comes
+            // back, or the shared row header would stand where the main
+            // table's pixels do not.
+            if (lead->value() != value)
+                part->verticalScrollBar()->setValue(lead->value());
+        });
+    }
+    connect(mainBar, &QScrollBar::valueChanged, this, [this](int value) {
+        followRows(m_leftTable, value, m_leftOutOfStep);
+        followRows(m_rightTable, value, m_rightOutOfStep);
+    });
 
     for (TableViewWithProgress* table : tables()) {
         connect(table->horizontalScrollBar(), &QScrollBar::valueChanged, this, &FreezeTableView::signal_valueChange);
@@ -103,7 +104,31 @@ FreezeTableView::FreezeTableView(QWidget* parent)
     applyRightVisibility();
 }
 
-FreezeTableView::~FreezeTableView() = default;
+FreezeTableView::~FreezeTableView()
+{
+    // The frozen parts use the main table's row header: they go first, while
+    // it still exists, and the main table no longer reaches them.
+    disconnect(m_mainTable->verticalScrollBar(), nullptr, this, nullptr);
+    delete m_rightTable;
+    delete m_leftTable;
+}
+
+// The three tables show the same rows at the same heights and scroll in step,
+// so they lay their rows out once, in one row header (hidden in all three).
+// A header of its own for each part would hold an entry per row of the model
+// and walk all of them for every row-height change, three times the work of
+// the main table for the same result; a shared one also keeps hidden rows and
+// heights in step by construction.
+void FreezeTableView::shareRowHeader()
+{
+    QHeaderView* rows = m_mainTable->verticalHeader();
+    m_leftTable->setVerticalHeader(rows);
+    m_rightTable->setVerticalHeader(rows);
+    // setVerticalHeader makes the header a child of the part; the main table
+    // owns it, and the parts are deleted before it (see the destructor).
+    rows->setParent(m_mainTable);
+    rows->hide();
+}
 
 QList<TableViewWithProgress*> FreezeTableView::tables() const
 {
@@ -263,12 +288,10 @@ void FreezeTableView::setColumSortType(int col, EnumSortType type)
 
 void FreezeTableView::setRowHeight(int row, int height)
 {
-    // The main table's resize brings the other two along (see
-    // slot_updateSectionHeight); they are set here too for rows the main
-    // table does not resize (a hidden row keeps its height for later).
-    m_mainTable->setRowHeight(row, height);
-    setFollowerRowHeight(m_leftTable, row, height);
-    setFollowerRowHeight(m_rightTable, row, height);
+    // The parts share the main table's row header: setting the height there
+    // sets it for all three, and the parts' calls find it already done.
+    for (TableViewWithProgress* table : tables())
+        table->setRowHeight(row, height);
     updateFrozenTableSize();
 }
 
@@ -520,11 +543,30 @@ void FreezeTableView::updateFrozenTableSize()
     applyRightVisibility();
 }
 
+// A part paints its rows where the shared row header has them, at the main
+// table's offset, but moves its pixels by its own scroll bar's steps. While
+// its bar cannot reach the main table's value (its size follows the main
+// table's a little later) the two differ: it is then painted whole.
+void FreezeTableView::followRows(TableViewWithProgress* part, int value, bool& outOfStep)
+{
+    QScrollBar* bar = part->verticalScrollBar();
+    bar->setValue(value);
+    const bool wasOutOfStep = outOfStep;
+    outOfStep = bar->value() != value;
+    if (outOfStep || wasOutOfStep)
+        part->viewport()->update();
+}
+
 void FreezeTableView::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
     if (event->size() == event->oldSize())
         return;
+    // Each table paints the rows down to the height of the shared row
+    // header, which the last table to lay itself out gave it. Until the
+    // parts have their new size that may be another table's: none of them
+    // shows more of its rows than the frame's height.
+    m_mainTable->verticalHeader()->setMinimumHeight(tessera::bounds::edge(height()));
     // The main table's viewport has its new height once the layout has run.
     QTimer::singleShot(kResizeDelay, this, &FreezeTableView::updateFrozenTableSize);
 }
@@ -561,7 +603,7 @@ void FreezeTableView::slot_updateSectionWidth(int logicalIndex, int oldSize, int
 void FreezeTableView::slot_updateSectionHeight(int logicalIndex, int oldSize, int newSize)
 {
     Q_UNUSED(oldSize)
-    setFollowerRowHeight(m_leftTable, logicalIndex, newSize);
-    setFollowerRowHeight(m_rightTable, logicalIndex, newSize);
+    m_leftTable->setRowHeight(logicalIndex, newSize);
+    m_rightTable->setRowHeight(logicalIndex, newSize);
     updateFrozenTableSize();
 }

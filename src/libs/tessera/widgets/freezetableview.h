@@ -125,6 +125,8 @@ private:
     void applyModel(QAbstractItemModel* model);
     void linkSelectAllBoxes();
     void applyRightVisibility();
+    void shareRowHeader();
+    void followRows(TableViewWithProgress* part, int value, bool& outOfStep);
     QList<TableViewWithProgress*> tables() const;
 
     TableViewWithProgress* m_mainTable = nullptr;
@@ -139,4 +141,6 @@ private:
     QList<QPointer<QCheckBox>> m_selectAllBoxes;
     bool m_syncingSelectAll = false;
     bool m_forwardingWheel = false;
+    bool m_leftOutOfStep = false;
+    bool m_rightOutOfStep = false;
 };
