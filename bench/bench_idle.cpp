@@ -9,6 +9,7 @@
 
 #include <registry.h>
 
+#include <QAbstractAnimation>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEvent>
@@ -26,6 +27,9 @@ namespace {
 struct Count {
     qint64 timers = 0;
     qint64 paints = 0;
+    // Property animations tick on Qt's one shared animation timer, whose
+    // events no widget receives; they are counted where they run instead.
+    int animations = 0;
 };
 
 // Counts events per registry entry; the receiver is traced up its object
@@ -101,6 +105,15 @@ int main(int argc, char** argv)
     census.counting = true;
     wait(idleMs);
     census.counting = false;
+    for (int i = 0; i < entries.size(); ++i) {
+        const QObject* root = built[size_t(i)].data();
+        if (!root)
+            continue;
+        const QList<QAbstractAnimation*> animations = root->findChildren<QAbstractAnimation*>();
+        for (const QAbstractAnimation* a : animations)
+            if (a->state() == QAbstractAnimation::Running)
+                ++census.counts[size_t(i)].animations;
+    }
     const double seconds = clock.elapsed() / 1000.0;
     app.removeEventFilter(&census);
 
@@ -110,22 +123,23 @@ int main(int argc, char** argv)
     std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
         const Count& ca = census.counts[size_t(a)];
         const Count& cb = census.counts[size_t(b)];
-        return ca.timers + ca.paints > cb.timers + cb.paints;
+        return ca.timers + ca.paints + ca.animations > cb.timers + cb.paints + cb.animations;
     });
     int busy = 0;
     for (int i : order) {
         const Count& c = census.counts[size_t(i)];
-        if (c.timers + c.paints > 0)
+        if (c.timers + c.paints + c.animations > 0)
             ++busy;
         const QByteArray name = QByteArray("idle ") + entries.at(i).name;
-        bench::report(name.constData(), QStringLiteral("timers/s %1 paints/s %2")
+        bench::report(name.constData(), QStringLiteral("timers/s %1 paints/s %2 running animations %3")
                                             .arg(c.timers / seconds, 0, 'f', 1)
-                                            .arg(c.paints / seconds, 0, 'f', 1));
+                                            .arg(c.paints / seconds, 0, 'f', 1)
+                                            .arg(c.animations));
     }
     bench::report("idle unattributed", QStringLiteral("timers/s %1 paints/s %2")
                                            .arg(census.unattributed.timers / seconds, 0, 'f', 1)
                                            .arg(census.unattributed.paints / seconds, 0, 'f', 1));
-    bench::report("idle classes with timers or paints", QStringLiteral("%1 of %2").arg(busy).arg(entries.size()));
+    bench::report("idle classes with timers, paints or animations", QStringLiteral("%1 of %2").arg(busy).arg(entries.size()));
 
     for (QPointer<QObject>& object : built)
         delete object.data();
