@@ -86,8 +86,7 @@ void move(QWidget* widget, const QPoint& pos)
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    bench::defaultToOffscreen();
     QApplication app(argc, argv);
     bench::parseArguments(app.arguments());
     noisyData();

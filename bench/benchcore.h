@@ -20,6 +20,7 @@
 #include <QElapsedTimer>
 #include <QString>
 #include <QStringList>
+#include <QtGlobal>
 
 // valgrind's client requests are only needed to count instructions; without
 // its headers (Windows, or a machine without valgrind) the runner times only.
@@ -59,6 +60,14 @@ inline Options &options()
         return fresh;
     }();
     return o;
+}
+
+// Benchmarks need no display: without a platform chosen, they run offscreen.
+// Call before the QApplication is built.
+inline void defaultToOffscreen()
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
 }
 
 // Reads --rounds and --filter; call once after the QApplication exists.

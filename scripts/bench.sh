@@ -38,20 +38,10 @@ while [ $# -gt 0 ]; do
   shift
 done
 
-scripts/deps.sh
-
 # valgrind is a tool here, not a build dependency of the library: the
-# benchmarks include its client-request header and --callgrind runs it.
-if ! command -v valgrind >/dev/null 2>&1 || [ ! -f /usr/include/valgrind/callgrind.h ]; then
-  echo "Installing: valgrind"
-  SUDO=""
-  if [ "$(id -u)" -ne 0 ]; then
-    SUDO="sudo"
-  fi
-  export DEBIAN_FRONTEND=noninteractive
-  $SUDO apt-get update -qq
-  $SUDO apt-get install -y -qq --no-install-recommends valgrind
-fi
+# benchmarks include its client-request header when it is there and
+# --callgrind runs it.
+scripts/deps.sh valgrind
 
 BUILD_DIR=${BUILD_DIR:-build-bench}
 BUILD_TYPE=${BUILD_TYPE:-Release}

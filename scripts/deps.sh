@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # The one list of Debian packages the project builds with; installs the missing ones.
+# Further packages named as arguments (tools such as valgrind) are installed the same way.
 set -euo pipefail
 
 PACKAGES=(
@@ -12,6 +13,7 @@ PACKAGES=(
   libqcustomplot-dev
   libspdlog-dev
   libfmt-dev
+  "$@"
 )
 
 missing=()
