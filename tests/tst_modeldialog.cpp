@@ -737,6 +737,8 @@ void TestModelDialog::extremeTextsKeepSizesSound_data()
     QTest::newRow("many-line title, no text") << lines << QString() << QString();
     QTest::newRow("many-line title and text") << lines << lines << QString();
     QTest::newRow("long check text") << kTitle << words << unbroken;
+    QTest::newRow("empty title and text") << QString() << QString() << QString();
+    QTest::newRow("empty title") << QString() << words << QString();
 }
 
 void TestModelDialog::extremeTextsKeepSizesSound()

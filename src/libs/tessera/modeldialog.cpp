@@ -344,7 +344,8 @@ void ModelDialogUI::contentsResize(QLabel* label, int maxWidth)
     // The height the word-wrapped text takes at that width. QLabel's size
     // hint gives the same, but it is cached and would go stale when the same
     // text is measured again against another width.
-    label->setFixedHeight(label->heightForWidth(label->width()));
+    // An empty label has no height for a width (-1): it takes none.
+    label->setFixedHeight(std::max(0, label->heightForWidth(label->width())));
 }
 
 void ModelDialogUI::moveWindow(const QWidget* parent)
