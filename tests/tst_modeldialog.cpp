@@ -466,6 +466,9 @@ void TestModelDialog::buttonSizes_data()
     QTest::newRow("wider than the initial width") << QStringLiteral("Apply to every selected screen");
     QTest::newRow("wider than the maximum")
         << QStringLiteral("Apply these settings to every selected screen of every sending card now");
+    QTest::newRow("more characters than the maximum's pixels") << QString(300, QLatin1Char('x'));
+    QTest::newRow("many zero-width characters, then a short text")
+        << QString(250, QChar(0x200B)) + QStringLiteral("OK");
 }
 
 void TestModelDialog::buttonSizes()
