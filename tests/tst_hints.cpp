@@ -68,6 +68,8 @@ private slots:
     void lastingHintOutlivesEarlierTimeout_data();
     void lastingHintOutlivesEarlierTimeout();
     void extremeMarginsAndSizes();
+    void longTextStaysPaintable_data();
+    void longTextStaysPaintable();
 };
 
 void TestHints::construction()
@@ -289,7 +291,7 @@ void TestHints::narrowStripKeepsOneLine()
     tall.resize(60, 24);
     tall.setMinHeight(std::numeric_limits<int>::max() / 2);
     tall.setText(kLongText, ToastHint_Error, false, false);
-    QCOMPARE(tall.maximumHeight(), QWIDGETSIZE_MAX);
+    QCOMPARE(tall.maximumHeight(), 4096);
 }
 
 void TestHints::marginsAndTags()
@@ -442,7 +444,65 @@ void TestHints::extremeMarginsAndSizes()
     hint.setMinHeight(std::numeric_limits<int>::max());
     hint.setMinWidth(std::numeric_limits<int>::max());
     hint.updateText(QString(1000, QLatin1Char('x')));
-    QCOMPARE(hint.maximumHeight(), QWIDGETSIZE_MAX);
+    QCOMPARE(hint.maximumHeight(), 4096);
+    QCOMPARE(hint.minimumWidth(), 4096);
+}
+
+// A text far longer than the screen: each hint stays within the 4096 px a
+// window of the library can paint, in the direction it grows by its text,
+// and shows the text's start cut with an ellipsis.
+void TestHints::longTextStaysPaintable_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("text");
+    const QString words = QStringLiteral("word ").repeated(20000);
+    const QString letters(100000, QLatin1Char('x'));
+    QTest::newRow("edit strip, words") << 0 << words;
+    QTest::newRow("edit strip, one long word") << 0 << letters;
+    QTest::newRow("tool tip") << 1 << words;
+    QTest::newRow("tool tip, fixed width") << 2 << letters;
+}
+
+void TestHints::longTextStaysPaintable()
+{
+    QFETCH(int, kind);
+    QFETCH(QString, text);
+    QScopedPointer<QWidget> hint;
+    if (kind == 0) {
+        auto* edit = new EditAreaHint;
+        hint.reset(edit);
+        edit->resize(200, 24);
+        edit->setText(text, ToastHint_Error, false, false);
+        QCOMPARE(edit->text(), text);
+        QVERIFY(edit->height() <= 4096);
+        QVERIFY(edit->height() > 4096 - 24);
+        QCOMPARE(edit->height() % 24, 0);
+    } else {
+        auto* tip = new ToolTipAreaHint;
+        hint.reset(tip);
+        if (kind == 1)
+            tip->setText(text, ToastHint_Error, false, false);
+        else
+            tip->updateText(text, true);
+        QCOMPARE(textOf(tip)->minimumWidth(), 4096);
+        QVERIFY(textOf(tip)->minimumSizeHint().width() <= 4096);
+    }
+    hint->adjustSize();
+    QVERIFY(hint->width() <= 4096 + 64);
+    QVERIFY(hint->height() <= 4096);
+    const QString shown = textOf(hint.data())->text();
+    QVERIFY(shown.size() < text.size());
+    QVERIFY(shown.endsWith(QChar(0x2026)));
+    QVERIFY(text.startsWith(shown.left(shown.size() - 1)));
+
+    // A short text afterwards is shown whole again.
+    if (kind == 2)
+        static_cast<ToolTipAreaHint*>(hint.data())->updateText(kLongText, true);
+    else if (kind == 1)
+        static_cast<ToolTipAreaHint*>(hint.data())->setText(kLongText, ToastHint_Error, false, false);
+    else
+        static_cast<EditAreaHint*>(hint.data())->setText(kLongText, ToastHint_Error, false, false);
+    QCOMPARE(textOf(hint.data())->text(), kLongText);
 }
 
 TESSERA_TEST_MAIN(TestHints)

@@ -466,6 +466,9 @@ void TestModelDialog::buttonSizes_data()
     QTest::newRow("wider than the initial width") << QStringLiteral("Apply to every selected screen");
     QTest::newRow("wider than the maximum")
         << QStringLiteral("Apply these settings to every selected screen of every sending card now");
+    QTest::newRow("more characters than the maximum's pixels") << QString(300, QLatin1Char('x'));
+    QTest::newRow("many zero-width characters, then a short text")
+        << QString(250, QChar(0x200B)) + QStringLiteral("OK");
 }
 
 void TestModelDialog::buttonSizes()
@@ -737,6 +740,8 @@ void TestModelDialog::extremeTextsKeepSizesSound_data()
     QTest::newRow("many-line title, no text") << lines << QString() << QString();
     QTest::newRow("many-line title and text") << lines << lines << QString();
     QTest::newRow("long check text") << kTitle << words << unbroken;
+    QTest::newRow("empty title and text") << QString() << QString() << QString();
+    QTest::newRow("empty title") << QString() << words << QString();
 }
 
 void TestModelDialog::extremeTextsKeepSizesSound()

@@ -68,6 +68,7 @@ private slots:
     void boxDeletedFromFinished_data();
     void boxDeletedFromFinished();
     void upgradeFixedSizeIsBounded();
+    void upgradeLongTitleIsElided();
 
     // UpgradeProgressBarDialog
     void upgradeConstruction();
@@ -259,6 +260,20 @@ void TestProgressDialogs::upgradeFixedSizeIsBounded()
     QCOMPARE(dialog.maximumSize(), QSize(4096, 4096));
     dialog.setFixedSize(510, 220);
     QCOMPARE(dialog.size(), QSize(530, 240));
+}
+
+// A title far wider than the screen is cut with an ellipsis at the 4096 px a
+// window of the library can paint, and the dialog stays within that width.
+void TestProgressDialogs::upgradeLongTitleIsElided()
+{
+    UpgradeProbe dialog;
+    const QString title = QStringLiteral("title ").repeated(20000);
+    dialog.setWindowTitle(title);
+    dialog.adjustSize();
+    const QString shown = dialog.m_titleLabel->text();
+    QVERIFY(shown.endsWith(QChar(0x2026)));
+    QVERIFY(title.startsWith(shown.left(shown.size() - 1)));
+    QVERIFY(dialog.minimumSizeHint().width() <= 2 * 4096);
 }
 
 void TestProgressDialogs::upgradeConstruction()

@@ -56,6 +56,7 @@ private slots:
     void styleSheets();
     void fixedSizeAddsMargin();
     void setters();
+    void longTitleIsElided();
     void languageChange();
     void drag_data();
     void drag();
@@ -181,6 +182,22 @@ void TestWatermarkDialog::setters()
     if (QTest::currentTestFailed())
         return;
     TestSupport::checkResetLooksSwap(dialog);
+}
+
+// A title far wider than the screen is cut with an ellipsis at the 4096 px a
+// window of the library can paint, and the dialog stays within that width.
+void TestWatermarkDialog::longTitleIsElided()
+{
+    ProbeDialog dialog;
+    const QString title = QStringLiteral("title ").repeated(20000);
+    dialog.setWindowTitle(title);
+    dialog.adjustSize();
+    const QString shown = dialog.m_titleLabel->text();
+    QVERIFY(shown.endsWith(QChar(0x2026)));
+    QVERIFY(title.startsWith(shown.left(shown.size() - 1)));
+    QVERIFY(dialog.minimumSizeHint().width() <= 2 * 4096);
+    dialog.setWindowTitle(QStringLiteral("Short"));
+    QCOMPARE(dialog.m_titleLabel->text(), QStringLiteral("Short"));
 }
 
 void TestWatermarkDialog::languageChange()

@@ -35,6 +35,21 @@ constexpr int kMaxButtonWidth = 240;
 constexpr int kMaxContentHeight = 500;
 constexpr int kMinAvailableWidth = 337;
 
+// The advance of `text`, exact while it is at most `cap`; a wider text gives
+// some value above `cap`. The sizes taken from it stop at `cap`, so a long
+// text is first measured by a prefix a little longer than `cap` characters:
+// when that prefix is already wider, the rest is never shaped.
+int advanceUpTo(const QFontMetrics& metrics, const QString& text, int cap)
+{
+    const int probe = std::max(cap, 0) + 1;
+    if (text.size() > probe) {
+        const int prefix = metrics.horizontalAdvance(text.left(probe));
+        if (prefix > cap)
+            return prefix;
+    }
+    return metrics.horizontalAdvance(text);
+}
+
 void repolish(QWidget* widget)
 {
     widget->style()->unpolish(widget);
@@ -330,7 +345,7 @@ void ModelDialogUI::updateBtn(bool okVisible, bool cancelVisible, bool applyVisi
         // Sized first, so that PushButtonEx elides against the final width:
         // a text that fits shows whole, a longer one is cut and offered as
         // tool tip.
-        const int textWidth = entry.button->fontMetrics().horizontalAdvance(entry.text);
+        const int textWidth = advanceUpTo(entry.button->fontMetrics(), entry.text, kMaxButtonWidth - m_btnTextPadding);
         const int buttonWidth = std::min(kMaxButtonWidth, std::max(m_btnMinWidth, textWidth + m_btnTextPadding));
         entry.button->setFixedSize(buttonWidth, m_btnHeight);
         entry.button->setText(entry.text);
@@ -339,12 +354,20 @@ void ModelDialogUI::updateBtn(bool okVisible, bool cancelVisible, bool applyVisi
 
 void ModelDialogUI::contentsResize(QLabel* label, int maxWidth)
 {
-    const int textWidth = label->fontMetrics().horizontalAdvance(label->text());
+    const int textWidth = advanceUpTo(label->fontMetrics(), label->text(), maxWidth - 5);
     label->setFixedWidth(std::min(textWidth + 5, maxWidth));
     // The height the word-wrapped text takes at that width. QLabel's size
     // hint gives the same, but it is cached and would go stale when the same
     // text is measured again against another width.
-    label->setFixedHeight(label->heightForWidth(label->width()));
+    // An empty label has no height for a width (-1): it takes none.
+    label->setFixedHeight(std::max(0, label->heightForWidth(label->width())));
+    // Its size is fixed now. Without the height-for-width flag the layouts
+    // and the scroll area take that size as it stands instead of laying the
+    // whole text out again for each of their queries (QLabel sets the flag
+    // again with its next text, which comes back here).
+    QSizePolicy policy = label->sizePolicy();
+    policy.setHeightForWidth(false);
+    label->setSizePolicy(policy);
 }
 
 void ModelDialogUI::moveWindow(const QWidget* parent)

@@ -109,15 +109,27 @@ void EditAreaHint::updateText(const QString& text)
     const int avail = availableTextWidth();
     // A strip narrower than its icon, button, margins and spacing has no room
     // for the text: it keeps one line rather than dividing by that room.
-    const int lines = avail > 0 ? hintTextWidth(fontMetrics(), text) / avail + 1 : 1;
-    // Many lines of a tall minimum height must not overflow the int height.
-    const int totalHeight = int(qMin<qint64>(qint64(lines) * m_minHeight, QWIDGETSIZE_MAX));
+    const QFontMetrics metrics = fontMetrics();
+    const int textWidth = hintTextWidth(metrics, text);
+    int lines = avail > 0 ? textWidth / avail + 1 : 1;
+    // The strip grows by whole lines up to the height a window of the library
+    // can paint; a text that needs more lines is cut with an ellipsis after
+    // the last line but one that fits (word wrapping breaks lines a little
+    // short of the room, the spare line takes that up), so it reads from
+    // its start instead of being clipped around its middle.
+    const int maxLines = qMax(1, tessera::bounds::kMaxPictureEdge / qMax(m_minHeight, 1));
+    QString shown = text;
+    if (lines > maxLines) {
+        lines = maxLines;
+        shown = metrics.elidedText(text, Qt::ElideRight, tessera::bounds::mul(qMax(maxLines - 1, 1), avail));
+    }
+    const int totalHeight = tessera::bounds::mul(lines, m_minHeight);
     if (!m_autoWidth) {
         m_textLabel->setFixedWidth(qMax(avail, 0));
         setFixedHeight(totalHeight);
     }
     TLOG_WARN("total height = {} minHeight = {}", totalHeight, m_minHeight);
-    m_textLabel->setText(text);
+    m_textLabel->setText(shown);
 }
 
 void EditAreaHint::updateText()
@@ -182,7 +194,9 @@ void EditAreaHint::setMinHeight(int height)
 {
     if (height < 0)
         return;
-    height = tessera::bounds::edge(height);
+    // The strip paints its frame at its size: it stays within what a
+    // window of the library can paint.
+    height = tessera::bounds::pictureEdge(height);
     m_minHeight = height;
     setMinimumHeight(height);
 }
@@ -191,7 +205,7 @@ void EditAreaHint::setMinWidth(int width)
 {
     if (width < 0)
         return;
-    width = tessera::bounds::edge(width);
+    width = tessera::bounds::pictureEdge(width);
     m_minWidth = width;
     setMinimumWidth(width);
 }
@@ -303,10 +317,25 @@ void ToolTipAreaHint::setText(const QString& text, eToastHintLevel level, bool a
     emit signal_visibleChanged(true);
 }
 
+namespace {
+// The hint is as wide as its one-line text up to the width a window of the
+// library can paint; a longer text is cut there with an ellipsis.
+QString boundedText(const QFontMetrics& metrics, const QString& text, int* width)
+{
+    const int textWidth = hintTextWidth(metrics, text);
+    *width = tessera::bounds::pictureEdge(textWidth);
+    if (textWidth <= tessera::bounds::kMaxPictureEdge)
+        return text;
+    return metrics.elidedText(text, Qt::ElideRight, tessera::bounds::kMaxPictureEdge);
+}
+} // namespace
+
 void ToolTipAreaHint::updateText(const QString& text)
 {
-    m_textLabel->setMinimumWidth(tessera::bounds::edge(hintTextWidth(fontMetrics(), text)));
-    m_textLabel->setText(text);
+    int textWidth = 0;
+    const QString shown = boundedText(fontMetrics(), text, &textWidth);
+    m_textLabel->setMinimumWidth(textWidth);
+    m_textLabel->setText(shown);
 }
 
 void ToolTipAreaHint::updateText()
@@ -321,12 +350,13 @@ void ToolTipAreaHint::updateText(const QString& text, bool fixedWidth)
         return;
     }
     const bool closeHidden = m_closeBtn->isHidden();
-    const int textWidth = hintTextWidth(fontMetrics(), text);
-    m_textLabel->setFixedWidth(tessera::bounds::edge(textWidth));
+    int textWidth = 0;
+    const QString shown = boundedText(fontMetrics(), text, &textWidth);
+    m_textLabel->setFixedWidth(textWidth);
     setFixedWidth(tessera::bounds::edge(tessera::bounds::add(
         (closeHidden ? m_spacing : 2 * m_spacing) + m_iconLabel->width() + (closeHidden ? 0 : m_closeBtn->width()),
         textWidth)));
-    m_textLabel->setText(text);
+    m_textLabel->setText(shown);
 }
 
 void ToolTipAreaHint::slot_hideHintWidget()

@@ -17,6 +17,7 @@
 
 #include <QColor>
 #include <QDialogButtonBox>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -153,11 +154,11 @@ struct TitledFrame
     static void setFixedHeight(Dialog* d, int margin, int h) { d->QWidget::setFixedHeight(framedEdge(h, margin)); }
 
     template <class Dialog>
-    static void setWindowTitle(Dialog* d, const QString& title) { d->m_titleLabel->setText(title); }
+    static void setWindowTitle(Dialog* d, const QString& title) { d->m_titleLabel->setText(titleLine(d->m_titleLabel, title)); }
     template <class Dialog>
     static void setExtensionText(Dialog* d, const QString& text)
     {
-        d->m_extensionLabel->setText(text);
+        d->m_extensionLabel->setText(titleLine(d->m_extensionLabel, text));
         d->m_extensionLabel->setVisible(!text.isEmpty());
     }
     template <class Dialog>
@@ -240,6 +241,20 @@ struct TitledFrame
     }
 
 private:
+    // The title bar's labels are as wide as their texts and the dialog as
+    // wide as its title bar: a text wider than a window of the library can
+    // paint is cut there with an ellipsis, so the dialog keeps a paintable
+    // width and the title stays readable from its start.
+    static QString titleLine(QLabel* label, const QString& text)
+    {
+        constexpr int maxWidth = tessera::bounds::kMaxPictureEdge;
+        label->ensurePolished();
+        const QFontMetrics metrics = label->fontMetrics();
+        if (metrics.horizontalAdvance(text) <= maxWidth)
+            return text;
+        return metrics.elidedText(text, Qt::ElideRight, maxWidth);
+    }
+
     static QLabel* makeLine(QWidget* owner, const TitledFrameLook& look)
     {
         auto* line = new QLabel(owner);
