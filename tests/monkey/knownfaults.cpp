@@ -169,6 +169,12 @@ const KnownFault knownFaults[] = {
 const int knownFaultCount = int(sizeof(knownFaults) / sizeof(knownFaults[0]));
 
 const KnownFault qtOwnFaults[] = {
+    {"BaseDialog", "signal:rejected",
+     "slot deletes it from QDialog::rejected, then crash (SIGSEGV) in QDialogPrivate::finalize, which emits finished() on the deleted dialog; seen under load only; seed 0x46b7c5f2"},
+    {"CustomModelMessageBox", "signal:rejected",
+     "slot deletes it from QDialog::rejected, then crash (SIGSEGV) in QDialogPrivate::finalize, which emits finished() on the deleted dialog; seen under load only; seed 0xdd359617"},
+    {"TextContentItem", "signal:objectNameChanged",
+     "slot deletes it from QObject::objectNameChanged, then crash (SIGABRT) in QScrollBar::paintEvent(QPaintEvent*) of the hosting view; seen under load only; seed 0x43f325f4"},
     {"BreatButton", "signal:toggled",
      "slot deletes it from QAbstractButton::toggled, then crash (SIGSEGV) in QAccessible::queryAccessibleInterface(QObject*), after BreatButton::setBreath tessera/breatbutton.cpp:100; seed 0x1bf94051"},
     {"CBrightnessDoubleSpinBoxEx", "signal:editingFinished",
