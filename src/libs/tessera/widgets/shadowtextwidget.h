@@ -47,6 +47,8 @@ private:
     QSize calculateTextSize() const;
     void drawTextShadow(QPainter& painter, const QString& text, const QRect& rect, int radius, int dx, int dy,
                         const QColor& color);
+    QImage makeShadow(const QFont& font, const QString& text, const QRect& rect, const QRect& area, int radius,
+                      const QColor& color);
     QImage applySimpleBlur(const QImage& image, int radius);
     QImage applyBoxBlur(const QImage& image, int radius);
     unsigned int calculatePixelAverage(int radius, int x, int y, const QImage& image);
