@@ -37,6 +37,8 @@ private slots:
     void objectName();
     void widthFollowsBadges_data();
     void widthFollowsBadges();
+    void longCaptionBoundedToPicture_data();
+    void longCaptionBoundedToPicture();
     void badgeColours_data();
     void badgeColours();
     void capsAtNinetyNine();
@@ -103,6 +105,32 @@ void TestAlarmRefreshButton::widthFollowsBadges()
     paint(button);
     const int textWidth = button.fontMetrics().horizontalAdvance(QStringLiteral("New alarms, refresh"));
     QCOMPARE(button.width(), 62 + textWidth + 22 * badges);
+}
+
+void TestAlarmRefreshButton::longCaptionBoundedToPicture_data()
+{
+    QTest::addColumn<int>("badges");
+    QTest::newRow("no badge") << 0;
+    QTest::newRow("three badges") << 3;
+}
+
+void TestAlarmRefreshButton::longCaptionBoundedToPicture()
+{
+    QFETCH(int, badges);
+    // A caption some 900,000 pixels wide: the button stops at a picture's
+    // edge instead of growing its window to the caption's width.
+    AlarmInfoRefreshButton button;
+    setCounts(button, badges, badges, badges);
+    button.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&button));
+    button.setRefreshLabStr(QString(100000, QLatin1Char('W')));
+    // The layout requests travel up one widget per pass.
+    for (int pass = 0; pass < 4; ++pass)
+        QCoreApplication::processEvents();
+    QCOMPARE(button.minimumWidth(), 4096);
+    QCOMPARE(button.maximumWidth(), 4096);
+    QCOMPARE(button.width(), 4096);
+    paint(button);
 }
 
 void TestAlarmRefreshButton::badgeColours_data()

@@ -78,6 +78,8 @@ private slots:
     void widgetBuild();
     void widgetToggles();
     void widgetExpandText();
+    void widgetLongTextsKeepWindowBounded_data();
+    void widgetLongTextsKeepWindowBounded();
     void widgetItems_data();
     void widgetItems();
 };
@@ -339,6 +341,37 @@ void TestExpandLabel::widgetExpandText()
     // Already showing its own text: the label still fits the new one.
     section.setExpandText(QStringLiteral("12 receiver cards"));
     QCOMPARE(label->width(), 16 + label->fontMetrics().horizontalAdvance(QStringLiteral("12 receiver cards")) + 5);
+}
+
+void TestExpandLabel::widgetLongTextsKeepWindowBounded_data()
+{
+    QTest::addColumn<bool>("title");
+    QTest::newRow("title") << true;
+    QTest::newRow("expand text") << false;
+}
+
+void TestExpandLabel::widgetLongTextsKeepWindowBounded()
+{
+    QFETCH(bool, title);
+    // A text some 900,000 pixels wide: the window stays within a picture's
+    // edge or so, and the labels keep the whole text.
+    const QString text(100000, QLatin1Char('W'));
+    ExpandWidget section;
+    section.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&section));
+    if (title)
+        section.setTitleText(text);
+    else
+        section.setExpandText(text);
+    // The layout requests travel up one widget per pass.
+    for (int pass = 0; pass < 4; ++pass)
+        QCoreApplication::processEvents();
+    QVERIFY2(section.width() <= 4096 + 64, qPrintable(QString::number(section.width())));
+    auto* expand = section.findChild<ExpandLabel*>();
+    auto* titleLabel = section.findChild<NClickLabel*>();
+    QVERIFY(expand && titleLabel);
+    QCOMPARE(title ? titleLabel->text() : expand->text(), text);
+    QCOMPARE((title ? static_cast<QWidget*>(titleLabel) : expand)->width(), 4096);
 }
 
 void TestExpandLabel::widgetItems_data()

@@ -57,6 +57,7 @@ private slots:
     void backUpFrame_data();
     void backUpFrame();
     void tipsWidget();
+    void longTipsTextKeepsWindowBounded();
     void scrollAreaKeys_data();
     void scrollAreaKeys();
     void extremeSpacingsAndSizes_data();
@@ -365,6 +366,24 @@ void TestLabelPanels::tipsWidget()
     const QImage image = render(&tips);
     QVERIFY(near(pixel(image, QPoint(4, 4)), QColor(224, 197, 54)));
     QCOMPARE(pixel(image, QPoint(0, 0)).alpha() < 255, true); // radius 3
+}
+
+void TestLabelPanels::longTipsTextKeepsWindowBounded()
+{
+    // A text some 900,000 pixels wide: the window stays a picture's edge
+    // wide, and the label keeps the whole text.
+    const QString text(100000, QLatin1Char('W'));
+    CommonTipsWidget tips;
+    tips.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&tips));
+    tips.setTipsText(text);
+    // The layout requests travel up one widget per pass.
+    for (int pass = 0; pass < 4; ++pass)
+        QCoreApplication::processEvents();
+    NClickLabel* label = tips.findChild<NClickLabel*>();
+    QVERIFY(label);
+    QCOMPARE(label->text(), text);
+    QCOMPARE(tips.width(), 4096);
 }
 
 void TestLabelPanels::scrollAreaKeys_data()

@@ -260,17 +260,23 @@ void TestShadowText::blurEqualsRepeatedSquareAverage_data()
 {
     QTest::addColumn<int>("radius");
     QTest::addColumn<QPoint>("offset");
-    QTest::newRow("one pass") << 1 << QPoint(3, 3);
-    QTest::newRow("five passes") << 5 << QPoint(0, 0);
-    QTest::newRow("bound, moved up-left") << 20 << QPoint(-2, -4);
+    QTest::addColumn<QSize>("size"); // empty: the size setText fixes
+    QTest::newRow("one pass") << 1 << QPoint(3, 3) << QSize();
+    QTest::newRow("five passes") << 5 << QPoint(0, 0) << QSize();
+    QTest::newRow("bound, moved up-left") << 20 << QPoint(-2, -4) << QSize();
+    QTest::newRow("text in a wide widget") << 5 << QPoint(2, 1) << QSize(700, 160);
+    QTest::newRow("widget wider than a picture") << 3 << QPoint(-1, 2) << QSize(4300, 50);
 }
 
 void TestShadowText::blurEqualsRepeatedSquareAverage()
 {
     QFETCH(int, radius);
     QFETCH(QPoint, offset);
+    QFETCH(QSize, size);
     ShadowTextWidget widget;
     prepare(widget, Qt::transparent, QColor(200, 40, 10, 230));
+    if (!size.isEmpty())
+        widget.setFixedSize(size);
     widget.setBlurRadius(radius);
     widget.setOffset(offset.x(), offset.y());
 
@@ -306,7 +312,10 @@ void TestShadowText::hugeTextPaintsOnlyWhatShows()
     auto* widget = new ShadowTextWidget(&window);
     widget->setBlurRadius(20);
     widget->setText(QString(100000, QLatin1Char('W')));
-    QVERIFY(widget->width() > 100000);
+    // The text is kept whole; the widget takes at most a picture's edge.
+    QCOMPARE(widget->size(), QSize(4096, widget->fontMetrics().height() + 8));
+    // A host may still make it wider than any picture.
+    widget->setFixedSize(200000, 60);
     widget->setOffset(INT_MIN, INT_MAX);
     widget->setFont(INT_MAX, Qt::white, INT_MAX, {});
     const QImage shot = window.grab().toImage();

@@ -120,6 +120,10 @@ private slots:
     void iconTextCheckedIgnoresHover();
     void iconTextHostSheetFollowsStatus();
     void iconTextSlotDeletesButton();
+    void iconTextRenameSlotDeletesButton_data();
+    void iconTextRenameSlotDeletesButton();
+    void longTextKeepsWindowBounded_data();
+    void longTextKeepsWindowBounded();
     void extremeSizesAndSpacings();
 
     // SideTextButton
@@ -276,6 +280,68 @@ void TestSideTextButton::iconTextSlotDeletesButton()
     connect(button.data(), &IconTextButton::signal_frameClicked, button.data(), [&] { delete button.data(); });
     click(button.data());
     QVERIFY(button.isNull());
+}
+
+void TestSideTextButton::iconTextRenameSlotDeletesButton_data()
+{
+    // Which of the three renamed objects the host's slot listens to.
+    QTest::addColumn<QString>("part");
+    QTest::newRow("frame") << QString();
+    QTest::newRow("icon") << QStringLiteral("Icon");
+    QTest::newRow("text") << QStringLiteral("Text");
+}
+
+void TestSideTextButton::iconTextRenameSlotDeletesButton()
+{
+    QFETCH(QString, part);
+    QWidget parent;
+    QPointer<IconTextButton> button = new IconTextButton(&parent);
+    QObject* watched = button.data();
+    if (!part.isEmpty()) {
+        button->setButtonObjectName(QStringLiteral("Old"));
+        watched = button->findChild<QLabel*>(QStringLiteral("Old") + part);
+        QVERIFY(watched);
+    }
+    connect(watched, &QObject::objectNameChanged, button.data(), [&] { delete button.data(); });
+    button->setButtonObjectName(QStringLiteral("New"));
+    QVERIFY(button.isNull());
+}
+
+void TestSideTextButton::longTextKeepsWindowBounded_data()
+{
+    QTest::addColumn<bool>("side");
+    QTest::newRow("side text button") << true;
+    QTest::newRow("icon text button") << false;
+}
+
+void TestSideTextButton::longTextKeepsWindowBounded()
+{
+    QFETCH(bool, side);
+    // A text some 900,000 pixels wide: the window stays about a picture's
+    // edge wide, and the label keeps the whole text.
+    const QString text(100000, QLatin1Char('W'));
+    QScopedPointer<QWidget> button;
+    if (side)
+        button.reset(new SideTextButton(QStringLiteral("Side"), SideTextButton::IconTextMenu, nullptr));
+    else
+        button.reset(new IconTextButton);
+    button->show();
+    QVERIFY(QTest::qWaitForWindowExposed(button.data()));
+    if (auto* s = qobject_cast<SideTextButton*>(button.data()))
+        s->setText(text);
+    else
+        static_cast<IconTextButton*>(button.data())->setText(text);
+    // The layout requests travel up one widget per pass.
+    for (int pass = 0; pass < 4; ++pass)
+        QCoreApplication::processEvents();
+    QVERIFY2(button->width() <= 4096 + 64, qPrintable(QString::number(button->width())));
+    QVERIFY2(button->minimumSizeHint().width() <= 4096 + 64, qPrintable(QString::number(button->minimumSizeHint().width())));
+    QLabel* label = nullptr;
+    for (QLabel* l : button->findChildren<QLabel*>())
+        if (l->text() == text)
+            label = l;
+    QVERIFY(label);
+    QCOMPARE(label->width(), 4096);
 }
 
 void TestSideTextButton::sideOrder_data()

@@ -166,6 +166,8 @@ private slots:
     void shadowIPStatusColour_data();
     void shadowIPStatusColour();
     void extremeSizesAreBounded();
+    void longTextKeepsWindowBounded_data();
+    void longTextKeepsWindowBounded();
 
 private:
     QStyle* m_fusion = nullptr;
@@ -521,6 +523,41 @@ void TestToolTipsButton::extremeSizesAreBounded()
         TestSupport::render(&shadow);
     }
     QCOMPARE(PainterWarnings::count(), 0);
+}
+
+void TestToolTipsButton::longTextKeepsWindowBounded_data()
+{
+    QTest::addColumn<bool>("shadowIP");
+    QTest::newRow("tool tips button") << false;
+    QTest::newRow("shadow IP button") << true;
+}
+
+void TestToolTipsButton::longTextKeepsWindowBounded()
+{
+    QFETCH(bool, shadowIP);
+    // A text some 900,000 pixels wide: the window stays within a picture's
+    // edge or two, however long the text.
+    const QString text(100000, QLatin1Char('W'));
+    ShadowIPButton* ip = shadowIP ? new ShadowIPButton : nullptr;
+    ToolTipsButton* tips = shadowIP ? nullptr : new ToolTipsButton;
+    QScopedPointer<QWidget> button(ip ? static_cast<QWidget*>(ip) : tips);
+    if (ip)
+        ip->setTextVisible(true);
+    button->show();
+    QVERIFY(QTest::qWaitForWindowExposed(button.data()));
+    if (ip) {
+        ip->setShadowText(text);
+        ip->setIP(text);
+    } else {
+        tips->setText(text);
+        QCOMPARE(textLabel(*tips)->text(), text);
+    }
+    // The layout requests travel up one widget per pass.
+    for (int pass = 0; pass < 4; ++pass)
+        QCoreApplication::processEvents();
+    QVERIFY2(button->width() <= 2 * 4096 + 64, qPrintable(QString::number(button->width())));
+    for (QWidget* part : button->findChildren<QWidget*>())
+        QVERIFY2(part->width() <= 4096, qPrintable(QString::number(part->width())));
 }
 
 TESSERA_TEST_MAIN(TestToolTipsButton)

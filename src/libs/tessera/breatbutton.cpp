@@ -111,7 +111,11 @@ void BreatButton::setBreath(bool on)
         startBreathing();
     else
         m_animationGroup->stop();
+    // A slot on toggled() may delete the button.
+    const QPointer<BreatButton> self(this);
     setChecked(on);
+    if (!self)
+        return;
     update();
 }
 

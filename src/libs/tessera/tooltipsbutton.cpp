@@ -1,6 +1,7 @@
 #include <tessera/tooltipsbutton.h>
 
 #include "tessera/private/bounds.h"
+#include "tessera/widgets/labelbounds_p.h"
 
 #include <QBoxLayout>
 #include <QIcon>
@@ -32,6 +33,7 @@ ToolTipsButton::ToolTipsButton(QWidget* parent, Qt::Orientation orientation)
 
     m_iconLabel = new QLabel(this);
     m_textLabel = new QLabel(this);
+    tessera::bounds::boundTextLabel(m_textLabel);
     m_layout->setContentsMargins(0, 0, 0, 0);
     m_layout->addStretch();
     m_layout->addWidget(m_iconLabel, 0, alignment);

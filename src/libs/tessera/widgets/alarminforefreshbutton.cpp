@@ -193,7 +193,10 @@ void AlarmInfoRefreshButton::fitWidth(bool polishing)
         return;
     const int textWidth = fontMetrics().horizontalAdvance(m_refreshLabStr);
     const int badges = int(m_faultNum > 0) + int(m_alarmNum > 0) + int(m_recoveredNum > 0);
-    const int width = tessera::bounds::edge(tessera::bounds::add(kBaseWidth + kBadgeStep * badges, textWidth));
+    // A caption wider than any picture is clipped at the button's edge
+    // instead of growing the host's window and its backing store.
+    const int width = qMin(tessera::bounds::add(kBaseWidth + kBadgeStep * badges, textWidth),
+                           tessera::bounds::kMaxPictureEdge);
     if (minimumWidth() != width || maximumWidth() != width)
         setFixedWidth(width);
 }

@@ -361,6 +361,7 @@ void CommonTipsWidget::buildUI()
     if (m_tipsLabel)
         return;
     m_tipsLabel = new NClickLabel(this);
+    tessera::bounds::boundTextLabel(m_tipsLabel);
     m_tipsLabel->setTextSize(12);
     m_tipsLabel->setFontWeight(75);
     m_tipsLabel->setFontColor(QColor(16, 16, 16, 255));

@@ -2,6 +2,8 @@
 
 #include "cachedpicture_p.h"
 
+#include "tessera/private/bounds.h"
+
 #include <QEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -111,7 +113,10 @@ QSize ExpandLabel::sizeHint() const
 {
     const QFontMetrics metrics = fontMetrics();
     const int textWidth = metrics.horizontalAdvance(expandStatusText(m_status));
-    return QSize(m_arrowSize.width() + textWidth + 5, metrics.height());
+    // The label is fixed to this width: a very long text is clipped at a
+    // picture's edge rather than widening the window around it.
+    const int width = tessera::bounds::add(tessera::bounds::add(m_arrowSize.width(), textWidth), 5);
+    return QSize(qMin(width, tessera::bounds::kMaxPictureEdge), metrics.height());
 }
 
 void ExpandLabel::mousePressEvent(QMouseEvent* event)

@@ -2,6 +2,8 @@
 
 #include <tessera/widgets/nclicklabel.h>
 
+#include "labelbounds_p.h"
+
 #include <QBoxLayout>
 
 ExpandWidget::ExpandWidget(QWidget* parent)
@@ -9,6 +11,7 @@ ExpandWidget::ExpandWidget(QWidget* parent)
 {
     m_titleLabel = new NClickLabel(this);
     m_titleLabel->setFontColor(QColor(255, 255, 255, 219));
+    tessera::bounds::boundTextLabel(m_titleLabel);
 
     m_expandLabel = new ExpandLabel(this);
 

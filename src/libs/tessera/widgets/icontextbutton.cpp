@@ -24,6 +24,7 @@ IconTextButton::IconTextButton(QWidget* parent)
     , m_textLabel(new QLabel(this))
     , m_layout(new QHBoxLayout(this))
 {
+    bounds::boundTextLabel(m_textLabel);
     m_layout->addStretch();
     m_layout->addWidget(m_iconLabel, 0, Qt::AlignVCenter);
     m_layout->addWidget(m_textLabel, 0, Qt::AlignVCenter);
@@ -34,9 +35,17 @@ IconTextButton::~IconTextButton() = default;
 
 void IconTextButton::setButtonObjectName(const QString& name)
 {
+    // Each rename emits objectNameChanged, whose slot may delete the button.
+    const QPointer<IconTextButton> self(this);
     setObjectName(name + QStringLiteral("Frame"));
+    if (!self)
+        return;
     m_iconLabel->setObjectName(name + QStringLiteral("Icon"));
+    if (!self)
+        return;
     m_textLabel->setObjectName(name + QStringLiteral("Text"));
+    if (!self)
+        return;
     // New names select other rules even when the status stays the same.
     detail::repolish(this);
     detail::repolish(m_iconLabel);

@@ -84,8 +84,11 @@ QSize ShadowTextWidget::calculateTextSize() const
 {
     // Deliberately the widget's font, not the painting font: hosts size the
     // widget through its font and style sheet.
+    // A text wider than any picture is clipped at that edge: the widget is
+    // fixed to this size, and a larger one would only grow the host's window
+    // and the shadow's images.
     const QFontMetrics metrics(QWidget::font());
-    return tessera::bounds::size(
+    return tessera::bounds::pictureSize(
         QSize(tessera::bounds::add(metrics.horizontalAdvance(m_text), 16), tessera::bounds::add(metrics.height(), 8)));
 }
 
@@ -122,34 +125,40 @@ void ShadowTextWidget::drawTextShadow(QPainter& painter, const QString& text, co
     if (radius > 0) {
         if (rect.isEmpty())
             return;
-        // Only the shadow pixels that land in the painter's clip are made.
-        // Each is blurred from the text within `radius` of it, so the image
-        // is built in tiles of bounded size, each widened by the blur's
-        // reach; pixels near an edge the tile shares with the widget average
-        // only in-image neighbours, as they would in one widget-sized image.
-        // A widget of picture size keeps its whole shadow between repaints.
-        if (rect.width() <= tessera::bounds::kMaxPictureEdge && rect.height() <= tessera::bounds::kMaxPictureEdge) {
-            const QString key = QStringLiteral("%1|%2|%3|%4x%5|").arg(painter.font().key()).arg(color.rgba())
-                                    .arg(radius).arg(rect.width()).arg(rect.height()) + text;
+        // The blur spreads the text by `radius` pixels at most, so there is
+        // no shadow farther from the text than that: only the text's area,
+        // widened by the blur's reach and a line's height of slack for glyphs
+        // that reach past their advance (italics, antialiasing), is made.
+        // Pixels of the area next to the widget's edge average only in-image
+        // neighbours, as they would in one widget-sized image; along the
+        // area's other edges all is transparent, before and after the blur.
+        const QFontMetrics metrics = painter.fontMetrics();
+        const int reach = radius + metrics.height();
+        const QRect shadowArea =
+            metrics.boundingRect(rect, Qt::AlignCenter, text).adjusted(-reach, -reach, reach, reach) & rect;
+        if (shadowArea.isEmpty())
+            return;
+        // An area of picture size keeps its shadow between repaints.
+        if (shadowArea.width() <= tessera::bounds::kMaxPictureEdge
+            && shadowArea.height() <= tessera::bounds::kMaxPictureEdge) {
+            const QString key = QStringLiteral("%1|%2|%3|%4x%5|%6,%7,%8x%9|")
+                                    .arg(painter.font().key()).arg(color.rgba()).arg(radius)
+                                    .arg(rect.width()).arg(rect.height())
+                                    .arg(shadowArea.x() - rect.x()).arg(shadowArea.y() - rect.y())
+                                    .arg(shadowArea.width()).arg(shadowArea.height())
+                + text;
             if (m_shadowCache.isNull() || key != m_shadowCacheKey) {
-                QImage image(rect.size(), QImage::Format_ARGB32_Premultiplied);
-                image.fill(Qt::transparent);
-                {
-                    QPainter imagePainter(&image);
-                    imagePainter.setCompositionMode(QPainter::CompositionMode_Source);
-                    imagePainter.setFont(painter.font());
-                    imagePainter.setPen(color);
-                    imagePainter.drawText(QRect(QPoint(0, 0), rect.size()), Qt::AlignCenter, text);
-                }
-                m_shadowCache = applySimpleBlur(image, radius);
+                m_shadowCache = makeShadow(painter.font(), text, rect, shadowArea, radius, color);
                 m_shadowCacheKey = key;
             }
-            painter.drawImage(rect.topLeft() + QPoint(dx, dy), m_shadowCache);
+            painter.drawImage(shadowArea.topLeft() + QPoint(dx, dy), m_shadowCache);
             return;
         }
+        // A larger area is made in tiles of bounded size, only where they
+        // land in the painter's clip, each widened by the blur's reach.
         m_shadowCache = QImage();
         m_shadowCacheKey.clear();
-        QRect target = rect;
+        QRect target = shadowArea;
         if (painter.hasClipping())
             target &= painter.clipBoundingRect().toAlignedRect().translated(-dx, -dy);
         const int step = tessera::bounds::kMaxPictureEdge - 2 * radius;
@@ -157,16 +166,7 @@ void ShadowTextWidget::drawTextShadow(QPainter& painter, const QString& text, co
             for (int x = target.left(); x <= target.right(); x += step) {
                 const QRect core(x, y, std::min(step, target.right() - x + 1), std::min(step, target.bottom() - y + 1));
                 const QRect area = core.adjusted(-radius, -radius, radius, radius) & rect;
-                QImage image(area.size(), QImage::Format_ARGB32_Premultiplied);
-                image.fill(Qt::transparent);
-                {
-                    QPainter imagePainter(&image);
-                    imagePainter.setCompositionMode(QPainter::CompositionMode_Source);
-                    imagePainter.setFont(painter.font());
-                    imagePainter.setPen(color);
-                    imagePainter.drawText(rect.translated(-area.topLeft()), Qt::AlignCenter, text);
-                }
-                const QImage blurred = applySimpleBlur(image, radius);
+                const QImage blurred = makeShadow(painter.font(), text, rect, area, radius, color);
                 painter.drawImage(core.topLeft() + QPoint(dx, dy), blurred, core.translated(-area.topLeft()));
             }
         }
@@ -176,6 +176,22 @@ void ShadowTextWidget::drawTextShadow(QPainter& painter, const QString& text, co
         painter.drawText(rect.translated(dx, dy), Qt::AlignCenter, text);
         painter.restore();
     }
+}
+
+QImage ShadowTextWidget::makeShadow(const QFont& font, const QString& text, const QRect& rect, const QRect& area,
+                                    int radius, const QColor& color)
+{
+    // The text laid out in the whole rectangle, rendered for `area` alone.
+    QImage image(area.size(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    {
+        QPainter imagePainter(&image);
+        imagePainter.setCompositionMode(QPainter::CompositionMode_Source);
+        imagePainter.setFont(font);
+        imagePainter.setPen(color);
+        imagePainter.drawText(rect.translated(-area.topLeft()), Qt::AlignCenter, text);
+    }
+    return applySimpleBlur(image, radius);
 }
 
 QImage ShadowTextWidget::applySimpleBlur(const QImage& image, int radius)

@@ -11,8 +11,8 @@ class QPainter;
 
 // Frame that paints one line of text centred over a soft drop shadow. The
 // shadow is the text rendered offscreen in the shadow colour, blurred by
-// repeated 3 x 3 box averaging and drawn at an offset (only where it is
-// repainted); the text itself is
+// repeated 3 x 3 box averaging and drawn at an offset (only around the text
+// and where it is repainted); the text itself is
 // drawn on top in the font colour.
 //
 // The widget's size follows its own font (see setText), while the text is
@@ -47,6 +47,8 @@ private:
     QSize calculateTextSize() const;
     void drawTextShadow(QPainter& painter, const QString& text, const QRect& rect, int radius, int dx, int dy,
                         const QColor& color);
+    QImage makeShadow(const QFont& font, const QString& text, const QRect& rect, const QRect& area, int radius,
+                      const QColor& color);
     QImage applySimpleBlur(const QImage& image, int radius);
     QImage applyBoxBlur(const QImage& image, int radius);
     unsigned int calculatePixelAverage(int radius, int x, int y, const QImage& image);
@@ -60,7 +62,7 @@ private:
     QStringList m_fontFamilies;
     QColor m_fontColor;
     QColor m_shadowColor;
-    // The blurred shadow of the whole widget, kept while what it is made of
+    // The blurred shadow around the text, kept while what it is made of
     // stays the same, so that a repaint only draws it.
     QImage m_shadowCache;
     QString m_shadowCacheKey;

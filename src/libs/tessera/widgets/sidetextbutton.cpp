@@ -92,6 +92,7 @@ void SideTextButton::build()
 {
     m_iconLabel = new QLabel(this);
     m_textLabel = new QLabel(this);
+    tessera::bounds::boundTextLabel(m_textLabel);
     m_arrowLabel = new QLabel(this);
     m_arrowLabel->setFixedSize(kArrowSize, kArrowSize);
     m_menu = new QMenu(this);
