@@ -1,4 +1,5 @@
 #include "support/pixels.h"
+#include "support/painterwarnings.h"
 #include "support/testmain.h"
 
 #include <tessera/nstylebutton.h>
@@ -12,38 +13,6 @@
 #include <climits>
 
 namespace {
-
-// Counts the painter warnings (a paint into a picture that could not be
-// allocated) while it lives.
-class PainterWarnings
-{
-public:
-    PainterWarnings() { count() = 0; m_previous = qInstallMessageHandler(&PainterWarnings::handle); }
-    ~PainterWarnings() { qInstallMessageHandler(m_previous); }
-    static int& count()
-    {
-        static int n = 0;
-        return n;
-    }
-
-private:
-    static void handle(QtMsgType, const QMessageLogContext&, const QString& message)
-    {
-        if (message.startsWith(QLatin1String("QPainter")))
-            ++count();
-    }
-    QtMessageHandler m_previous;
-};
-
-QString writeSvg(const QTemporaryDir& dir)
-{
-    const QString path = dir.filePath(QStringLiteral("icon.svg"));
-    QFile file(path);
-    file.open(QIODevice::WriteOnly);
-    file.write("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"16\" height=\"16\">"
-               "<rect width=\"16\" height=\"16\" fill=\"red\"/></svg>");
-    return path;
-}
 
 // Opens the protected look getters and drives the mouse flags with events.
 class Probe : public NStyleButton
