@@ -137,6 +137,8 @@ private slots:
     void deletedFromItsReport();
     void deletedFromMouseReport_data();
     void deletedFromMouseReport() { FOR_KIND(deletedFromMouseReport); }
+    void deletedFromDefaultValue_data() { kinds_data(); }
+    void deletedFromDefaultValue() { FOR_KIND(deletedFromDefaultValue); }
     void keys_data();
     void keys();
     void wheel_data();
@@ -158,6 +160,8 @@ private:
     void mixedState();
     template <class Slider>
     void deletedFromMouseReport();
+    template <class Slider>
+    void deletedFromDefaultValue();
 };
 
 void TestSliderEx::kinds_data()
@@ -482,6 +486,22 @@ void TestSliderEx::deletedFromMouseReport()
     QCOMPARE(received.first().value, releaseFirst ? pressed : expected);
     QCOMPARE(received.first().complete, releaseFirst);
     QVERIFY(!received.first().timeout);
+}
+
+template <class Slider>
+void TestSliderEx::deletedFromDefaultValue()
+{
+    // setDefaultValue moves the handle through QAbstractSlider::setValue,
+    // whose valueChanged a host may delete the slider from.
+    QPointer<Slider> slider = makeSlider<Slider>().release();
+    QList<int> values;
+    connect(slider.data(), &QAbstractSlider::valueChanged, this, [&](int value) {
+        values << value;
+        delete slider.data();
+    });
+    slider->setDefaultValue(40);
+    QVERIFY(slider.isNull());
+    QCOMPARE(values, QList<int>{40});
 }
 
 void TestSliderEx::keys_data()

@@ -174,9 +174,10 @@ struct SliderExLogic {
     // out-of-range default moves the handle without a report.
     static void setDefaultValue(Slider* slider, int value)
     {
+        // Stored first: a host may delete the slider from valueChanged.
+        slider->m_defaultValue = value;
         slider->m_value = bounded(slider, value);
         slider->setValue(value);
-        slider->m_defaultValue = value;
     }
 
     static void restore(Slider* slider)
