@@ -2,6 +2,8 @@
 
 #include <tessera/brindleunits/numericlineedit.h>
 
+#include <QApplication>
+#include <QPointer>
 #include <QSignalSpy>
 
 #include <cmath>
@@ -24,6 +26,8 @@ private slots:
     void hostText_data();
     void hostText();
     void minimumBeyondSixDigits();
+    void deletedFromFinished_data();
+    void deletedFromFinished();
     void extremeValues_data();
     void extremeValues();
 };
@@ -268,6 +272,43 @@ void TestNumericLineEdit::minimumBeyondSixDigits()
     QTest::keyClick(&edit, Qt::Key_Return);
     // 2000000.00 does not fit the pattern: the last accepted text stays.
     QCOMPARE(edit.text(), QStringLiteral("5"));
+}
+
+void TestNumericLineEdit::deletedFromFinished_data()
+{
+    QTest::addColumn<bool>("byFocus");
+    QTest::newRow("return") << false;
+    QTest::newRow("focus moves on") << true;
+}
+
+void TestNumericLineEdit::deletedFromFinished()
+{
+    // QLineEdit goes on after its own editingFinished; the edit's report
+    // waits for that, so a host may delete the edit from it.
+    QFETCH(bool, byFocus);
+    QWidget window;
+    auto* next = new QLineEdit(&window);
+    QPointer<NumericLineEdit> edit = new NumericLineEdit(&window);
+    edit->move(0, 40);
+    window.show();
+    QApplication::setActiveWindow(&window);
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    edit->setFocus();
+    QTRY_VERIFY(edit->hasFocus());
+    QTest::keyClicks(edit.data(), QStringLiteral("12.5"));
+    QStringList reported;
+    connect(edit.data(), &NumericLineEdit::signal_editingFinished, this, [&] {
+        reported << edit->text();
+        delete edit.data();
+    });
+    if (byFocus)
+        QTest::keyClick(edit.data(), Qt::Key_Tab);
+    else
+        QTest::keyClick(edit.data(), Qt::Key_Return);
+    QVERIFY(edit.isNull());
+    QCOMPARE(reported, QStringList{QStringLiteral("12.50")});
+    if (byFocus)
+        QVERIFY(next->hasFocus());
 }
 
 void TestNumericLineEdit::extremeValues_data()

@@ -135,6 +135,10 @@ private slots:
     void snapToTick_data();
     void snapToTick();
     void deletedFromItsReport();
+    void deletedFromMouseReport_data();
+    void deletedFromMouseReport() { FOR_KIND(deletedFromMouseReport); }
+    void deletedFromDefaultValue_data() { kinds_data(); }
+    void deletedFromDefaultValue() { FOR_KIND(deletedFromDefaultValue); }
     void keys_data();
     void keys();
     void wheel_data();
@@ -154,6 +158,10 @@ private:
     void silentSetters();
     template <class Slider>
     void mixedState();
+    template <class Slider>
+    void deletedFromMouseReport();
+    template <class Slider>
+    void deletedFromDefaultValue();
 };
 
 void TestSliderEx::kinds_data()
@@ -429,6 +437,71 @@ void TestSliderEx::deletedFromItsReport()
     mouse(slider, QEvent::MouseMove, QPoint(150, 10), Qt::NoButton, Qt::LeftButton);
     QCOMPARE(received, 1);
     QVERIFY(slider.isNull());
+}
+
+void TestSliderEx::deletedFromMouseReport_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<bool>("onRelease");
+    for (int kind = 0; kind < 4; ++kind) {
+        QTest::addRow("%s: press", kKindNames[kind]) << kind << false;
+        QTest::addRow("%s: release, not tracking", kKindNames[kind]) << kind << true;
+    }
+}
+
+template <class Slider>
+void TestSliderEx::deletedFromMouseReport()
+{
+    // The report of a jump made by a press, or of the value a non-tracking
+    // slider takes on release, comes from inside QSlider's mouse handling; a
+    // host may still delete the slider from it.
+    QFETCH(bool, onRelease);
+    QPointer<Slider> slider = makeSlider<Slider>().release();
+    slider->setTracking(!onRelease);
+    QList<Report> received;
+    auto drop = [&](int value, bool complete, bool timeout) {
+        received << Report{value, complete, timeout};
+        delete slider.data();
+    };
+    int expected = 0;
+    int pressed = 0;
+    if (onRelease) {
+        press(slider, QPoint(60, 10));
+        pressed = slider->value();
+        moveTo(slider, QPoint(180, 10));
+        expected = slider->sliderPosition();
+        QVERIFY(slider->value() < expected);
+        connect(slider.data(), &Slider::sigValueChangedComplete, this, drop);
+        release(slider, QPoint(180, 10));
+    } else {
+        connect(slider.data(), &Slider::sigValueChangedComplete, this, drop);
+        press(slider, QPoint(150, 10));
+        expected = 70;
+    }
+    // The brightness slider reports every release at once, before QSlider
+    // moves a non-tracking value.
+    const bool releaseFirst = onRelease && std::is_same<Slider, CBrightnessSliderEx>::value;
+    QVERIFY(slider.isNull());
+    QCOMPARE(received.size(), 1);
+    QCOMPARE(received.first().value, releaseFirst ? pressed : expected);
+    QCOMPARE(received.first().complete, releaseFirst);
+    QVERIFY(!received.first().timeout);
+}
+
+template <class Slider>
+void TestSliderEx::deletedFromDefaultValue()
+{
+    // setDefaultValue moves the handle through QAbstractSlider::setValue,
+    // whose valueChanged a host may delete the slider from.
+    QPointer<Slider> slider = makeSlider<Slider>().release();
+    QList<int> values;
+    connect(slider.data(), &QAbstractSlider::valueChanged, this, [&](int value) {
+        values << value;
+        delete slider.data();
+    });
+    slider->setDefaultValue(40);
+    QVERIFY(slider.isNull());
+    QCOMPARE(values, QList<int>{40});
 }
 
 void TestSliderEx::keys_data()

@@ -73,6 +73,7 @@ private slots:
     void deletedWhileEditing();
     void deletedFromItsSignals_data();
     void deletedFromItsSignals();
+    void indexChangeAbandonsEdit();
 };
 
 void TestStringComboBox::construction()
@@ -425,6 +426,34 @@ void TestStringComboBox::deletedFromItsSignals()
     emit edit->editingFinished();
     QVERIFY(combo.isNull());
     QCOMPARE(announced, typed.isEmpty() ? QStringLiteral("Alpha") : typed);
+}
+
+void TestStringComboBox::indexChangeAbandonsEdit()
+{
+    // Picking a fixed item while a name is typed replaces that name; the
+    // abandoned edit reports nothing, and a host that deletes the combo from
+    // the report is never called from inside Qt's focus change.
+    QWidget window;
+    QPointer<VStringComboBox> combo = new VStringComboBox(&window);
+    prepare(*combo);
+    window.show();
+    QApplication::setActiveWindow(&window);
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    LineEditEx* edit = editOf(*combo);
+    edit->setFocus();
+    QTRY_VERIFY(edit->hasFocus());
+    edit->setText(QStringLiteral("Half typed"));
+    int names = 0;
+    connect(combo.data(), &VStringComboBox::editingNameChange, this, [&] {
+        ++names;
+        delete combo.data();
+    });
+    combo->setCurrentIndex(1);
+    QVERIFY(!combo.isNull());
+    QCOMPARE(names, 0);
+    QVERIFY(!edit->isEnabled());
+    QVERIFY(!edit->hasFocus());
+    QCOMPARE(edit->text(), QStringLiteral("Beta"));
 }
 
 TESSERA_TEST_MAIN(TestStringComboBox)

@@ -1,5 +1,8 @@
 #include <tessera/brindleunits/vcombobox.h>
 #include <tessera/brindleunits/vcomboboxdelegate.h>
+#include <tessera/brindleunits/vspincombobox.h>
+#include <tessera/brindleunits/vstringcombobox.h>
+#include <tessera/brindleunits/vtextcombobox.h>
 
 #include "support/maptranslator.h"
 #include "support/pixels.h"
@@ -248,6 +251,8 @@ private slots:
     void toolTipFollowsText();
     void customEditTextTracking();
     void popupRewrite();
+    void emptySizePaintsNothing_data();
+    void emptySizePaintsNothing();
     void modelToolTip_data();
     void modelToolTip();
     void popupStyleGeometry_data();
@@ -545,6 +550,58 @@ void TestVComboBox::customEditTextTracking()
     }
 }
 
+namespace {
+QStringList g_paintWarnings;
+void recordPaintWarning(QtMsgType type, const QMessageLogContext&, const QString& message)
+{
+    if (type == QtWarningMsg && message.startsWith(QLatin1String("QPainter::")))
+        g_paintWarnings << message;
+}
+} // namespace
+
+void TestVComboBox::emptySizePaintsNothing_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::newRow("VComboBox") << 0;
+    QTest::newRow("VTextComboBox") << 1;
+    QTest::newRow("VStringComboBox") << 2;
+    QTest::newRow("VSpinComboBox") << 3;
+}
+
+void TestVComboBox::emptySizePaintsNothing()
+{
+    // At 0x0 there is nothing to show; the style would paint into a null
+    // cache pixmap.
+    QFETCH(int, kind);
+    QWidget window;
+    QComboBox* combo = nullptr;
+    switch (kind) {
+    case 0:
+        combo = new VComboBox(&window);
+        break;
+    case 1:
+        combo = new VTextComboBox(&window);
+        break;
+    case 2:
+        combo = new VStringComboBox(&window);
+        break;
+    default:
+        combo = new VSpinComboBox(&window);
+        break;
+    }
+    combo->addItems({QStringLiteral("1"), QStringLiteral("2")});
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    combo->resize(0, 0);
+    QImage image(1, 1, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    g_paintWarnings.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(recordPaintWarning);
+    combo->render(&image, QPoint(), QRegion(0, 0, 1, 1));
+    qInstallMessageHandler(previous);
+    QCOMPARE(g_paintWarnings, QStringList());
+}
+
 void TestVComboBox::popupRewrite()
 {
     VComboBox combo;
@@ -574,6 +631,14 @@ void TestVComboBox::popupRewrite()
     QCOMPARE(shown.count(), 1);
     combo.hidePopup();
     combo.blockSignals(false);
+
+    // A press that opens the list reports the opening once, before it.
+    combo.setItemText(1, QStringLiteral("C\nD"));
+    QTest::mousePress(&combo, Qt::LeftButton, Qt::NoModifier, QPoint(20, 12));
+    QCOMPARE(shown.count(), 2);
+    QVERIFY(combo.view()->isVisible());
+    QCOMPARE(combo.itemText(1), QStringLiteral("CD"));
+    combo.hidePopup();
 }
 
 void TestVComboBox::modelToolTip_data()
@@ -798,6 +863,7 @@ void TestVComboBox::deletedFromItsSignals_data()
     QTest::newRow("signal_leave from leaving") << 1;
     QTest::newRow("signal_enter") << 2;
     QTest::newRow("signal_showpopup") << 3;
+    QTest::newRow("signal_showpopup from a press") << 4;
 }
 
 void TestVComboBox::deletedFromItsSignals()
@@ -834,6 +900,10 @@ void TestVComboBox::deletedFromItsSignals()
     case 3:
         connect(combo.data(), &VComboBox::signal_showpopup, this, drop);
         combo->showPopup();
+        break;
+    case 4:
+        connect(combo.data(), &VComboBox::signal_showpopup, this, drop);
+        QTest::mousePress(combo.data(), Qt::LeftButton, Qt::NoModifier, QPoint(20, 12));
         break;
     }
     QVERIFY(combo.isNull());

@@ -167,6 +167,11 @@ void Slider::mouseMoveEvent(QMouseEvent* event)                                 
     Logic<Slider>::mouseMove(this, event);                                         \
 }                                                                                  \
                                                                                    \
+void Slider::mouseReleaseEvent(QMouseEvent* event)                                 \
+{                                                                                  \
+    Logic<Slider>::mouseRelease(this, event);                                      \
+}                                                                                  \
+                                                                                   \
 void Slider::wheelEvent(QWheelEvent* event)                                        \
 {                                                                                  \
     Logic<Slider>::wheel(this, event);                                             \
@@ -220,11 +225,11 @@ void CSliderOpenUpEx::setNeedWheel(bool on)
 
 void CSliderOpenUpEx::mousePressEvent(QMouseEvent* event)
 {
-    QSlider::mousePressEvent(event);
+    Logic<CSliderEx>::holdingReports(this, [&] { QSlider::mousePressEvent(event); });
 }
 
 void CSliderOpenUpEx::wheelEvent(QWheelEvent* event)
 {
     if (m_needWheel)
-        QAbstractSlider::wheelEvent(event);
+        Logic<CSliderEx>::holdingReports(this, [&] { QAbstractSlider::wheelEvent(event); });
 }

@@ -12,6 +12,14 @@
 namespace TesseraPrivate {
 template <class Slider>
 struct SliderExLogic;
+
+// A complete report made while Qt's own mouse handling runs; it is sent once
+// that handling has returned, so that a host may delete the slider from it.
+struct SliderExReport {
+    int value;
+    bool isComplete;
+    bool isTimeoutTrigger;
+};
 }
 
 // Proxy style of the extended sliders: a left or middle click puts the handle
@@ -87,6 +95,7 @@ signals:
 protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
@@ -98,6 +107,8 @@ private:
     friend struct TesseraPrivate::SliderExLogic<CSliderEx>;
 
     int m_value = 0;
+    bool m_holdReports = false;
+    QList<TesseraPrivate::SliderExReport> m_heldReports;
     QTimer m_completeTimer;
     int m_defaultValue = 0;
     bool m_timerIdle = true;
@@ -170,6 +181,7 @@ signals:
 protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
@@ -181,6 +193,8 @@ private:
     friend struct TesseraPrivate::SliderExLogic<CBrightnessSliderEx>;
 
     int m_value = 0;
+    bool m_holdReports = false;
+    QList<TesseraPrivate::SliderExReport> m_heldReports;
     QTimer m_completeTimer;
     int m_defaultValue = 0;
     bool m_timerIdle = true;
@@ -251,6 +265,7 @@ signals:
 protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
@@ -262,6 +277,8 @@ private:
     friend struct TesseraPrivate::SliderExLogic<CSliderLogEx>;
 
     int m_value = 0;
+    bool m_holdReports = false;
+    QList<TesseraPrivate::SliderExReport> m_heldReports;
     QTimer m_completeTimer;
     int m_defaultValue = 0;
     bool m_timerIdle = true;

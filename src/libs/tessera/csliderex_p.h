@@ -96,7 +96,41 @@ struct SliderExLogic {
         slider->m_value = value;
         if constexpr (Traits::logsReports)
             TLOG_INFO("CSliderLogEx::valueChanged sigValueChangedComplete value:{}", value);
-        emit slider->sigValueChangedComplete(value, false, false);
+        report(slider, {value, false, false});
+    }
+
+    // Qt's mouse and wheel handlers go on touching the slider after the
+    // value or release signals this report answers; a report made inside
+    // them waits until they have returned.
+    static void report(Slider* slider, const SliderExReport& r)
+    {
+        if (slider->m_holdReports)
+            slider->m_heldReports.append(r);
+        else
+            emit slider->sigValueChangedComplete(r.value, r.isComplete, r.isTimeoutTrigger);
+    }
+
+    // Runs one of Qt's own handlers with the reports held, then sends them.
+    // Returns false once the slider is gone.
+    template <class Handler>
+    static bool holdingReports(Slider* slider, Handler&& handler)
+    {
+        const QPointer<Slider> alive(slider);
+        const bool outer = !slider->m_holdReports;
+        slider->m_holdReports = true;
+        handler();
+        if (!alive)
+            return false;
+        if (!outer)
+            return true;
+        slider->m_holdReports = false;
+        while (!slider->m_heldReports.isEmpty()) {
+            const SliderExReport r = slider->m_heldReports.takeFirst();
+            emit slider->sigValueChangedComplete(r.value, r.isComplete, r.isTimeoutTrigger);
+            if (!alive)
+                return false;
+        }
+        return true;
     }
 
     static void timedOut(Slider* slider)
@@ -119,7 +153,7 @@ struct SliderExLogic {
         slider->m_value = slider->value();
         if constexpr (Traits::logsReports)
             TLOG_INFO("CSliderLogEx::sliderReleased sigValueChangedComplete value:{}", slider->m_value);
-        emit slider->sigValueChangedComplete(slider->m_value, true, false);
+        report(slider, {slider->m_value, true, false});
     }
 
     // --- values -------------------------------------------------------------
@@ -140,9 +174,10 @@ struct SliderExLogic {
     // out-of-range default moves the handle without a report.
     static void setDefaultValue(Slider* slider, int value)
     {
+        // Stored first: a host may delete the slider from valueChanged.
+        slider->m_defaultValue = value;
         slider->m_value = bounded(slider, value);
         slider->setValue(value);
-        slider->m_defaultValue = value;
     }
 
     static void restore(Slider* slider)
@@ -192,8 +227,7 @@ struct SliderExLogic {
     static void mousePress(Slider* slider, QMouseEvent* event)
     {
         // A press that jumps the handle reports the move.
-        const QPointer<Slider> alive(slider);
-        slider->QSlider::mousePressEvent(event);
+        const bool alive = holdingReports(slider, [&] { slider->QSlider::mousePressEvent(event); });
         if (alive && event->button() == Qt::LeftButton && !slider->m_acceptMix && slider->m_isMix) {
             writeState(slider, restingState(slider, false));
             setIsMix(slider, false);
@@ -212,14 +246,18 @@ struct SliderExLogic {
     static void mouseMove(Slider* slider, QMouseEvent* event)
     {
         // The move reports itself; a host may delete the slider from that slot.
-        const QPointer<Slider> alive(slider);
-        slider->QSlider::mouseMoveEvent(event);
+        const bool alive = holdingReports(slider, [&] { slider->QSlider::mouseMoveEvent(event); });
         if (!alive || !slider->m_tickVisible || slider->m_tickValues.size() != 1)
             return;
         const int tick = slider->m_tickValues.first();
         const int x = tickPosition(slider, tick, slider->width());
         if (qAbs(qint64(event->pos().x()) - x) <= slider->m_adsorbentRange)
             slider->setValue(tick);
+    }
+
+    static void mouseRelease(Slider* slider, QMouseEvent* event)
+    {
+        holdingReports(slider, [&] { slider->QSlider::mouseReleaseEvent(event); });
     }
 
     static void keyPress(Slider* slider, QKeyEvent* event)

@@ -1,5 +1,8 @@
 #include <tessera/brindleunits/numericlineedit.h>
 
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QPointer>
 #include <QRegularExpression>
 
 #include <cfloat>
@@ -154,13 +157,20 @@ void NumericLineEdit::onTextChanged(const QString& text)
     bool hadSuffix = false;
     const QString number = withoutSuffix(text, &hadSuffix);
 
+    // The corrected text reports itself through textChanged, from which a
+    // host may delete the edit.
+    const QPointer<NumericLineEdit> alive(this);
     m_isSetting = true;
     if (!accepts(number)) {
         QLineEdit::setText(m_lastText + m_suffix);
+        if (!alive)
+            return;
         setCursorPosition(qMax(0, qMin(position - 1, m_lastText.size())));
     } else {
         m_lastText = number;
         QLineEdit::setText(hadSuffix && !number.isEmpty() ? number + m_suffix : number);
+        if (!alive)
+            return;
         setCursorPosition(position);
     }
     m_isSetting = false;
@@ -184,14 +194,49 @@ bool NumericLineEdit::accepts(const QString& number) const
     return m_pattern.match(number).hasMatch();
 }
 
+void NumericLineEdit::focusOutEvent(QFocusEvent* event)
+{
+    holdingFinished([&] { QLineEdit::focusOutEvent(event); });
+}
+
+void NumericLineEdit::keyPressEvent(QKeyEvent* event)
+{
+    holdingFinished([&] { QLineEdit::keyPressEvent(event); });
+}
+
+template <class Handler>
+void NumericLineEdit::holdingFinished(Handler&& handler)
+{
+    const QPointer<NumericLineEdit> alive(this);
+    const bool outer = !m_holdFinished;
+    m_holdFinished = true;
+    handler();
+    if (!alive || !outer)
+        return;
+    m_holdFinished = false;
+    if (m_finishedHeld) {
+        m_finishedHeld = false;
+        emit signal_editingFinished();
+    }
+}
+
+void NumericLineEdit::reportFinished()
+{
+    if (m_holdFinished)
+        m_finishedHeld = true;
+    else
+        emit signal_editingFinished();
+}
+
 void NumericLineEdit::onEditingFinished()
 {
     // A host may delete the edit from its slot; nothing runs after the signal.
     const QString shown = QLineEdit::text();
     if (shown.isEmpty()) {
-        emit signal_editingFinished();
+        reportFinished();
         return;
     }
+    const QPointer<NumericLineEdit> alive(this);
     bool ok = false;
     const double value = withoutSuffix(shown).toDouble(&ok);
     if (!ok) {
@@ -201,14 +246,18 @@ void NumericLineEdit::onEditingFinished()
         m_lastText = m_lastNumber;
         m_isSetting = true;
         QLineEdit::setText(m_lastNumber.isEmpty() ? QString() : m_lastNumber + m_suffix);
+        if (!alive)
+            return;
         m_isSetting = false;
     } else {
         // Not guarded: the change check takes the canonical number as the
         // last accepted text (or refuses it and keeps the previous one).
         const QString formatted = format(clamped(value));
         QLineEdit::setText(formatted + m_suffix);
+        if (!alive)
+            return;
         if (m_lastText == formatted)
             m_lastNumber = formatted;
     }
-    emit signal_editingFinished();
+    reportFinished();
 }

@@ -47,6 +47,10 @@ public:
 signals:
     void signal_editingFinished();
 
+protected:
+    void focusOutEvent(QFocusEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
 private slots:
     void onTextChanged(const QString& text);
     void onEditingFinished();
@@ -56,6 +60,9 @@ private:
     double clamped(double value) const;
     QString format(double value) const;
     bool accepts(const QString& number) const;
+    template <class Handler>
+    void holdingFinished(Handler&& handler);
+    void reportFinished();
 
     double m_minRange = 0.0;
     double m_maxRange = 100.0;
@@ -63,6 +70,10 @@ private:
     QString m_suffix;
     QString m_lastText;
     bool m_isSetting = false;
+    // QLineEdit goes on after its editingFinished; while its focus-out or key
+    // handling runs, signal_editingFinished waits for that to return.
+    bool m_holdFinished = false;
+    bool m_finishedHeld = false;
     // The canonical number of the last finished edit or setValue, without the
     // suffix; empty before the first one.
     QString m_lastNumber;

@@ -11,6 +11,7 @@
 #include <QCursor>
 #include <QEvent>
 #include <QFontMetrics>
+#include <QGuiApplication>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QListView>
@@ -19,6 +20,7 @@
 #include <QPointer>
 #include <QScrollBar>
 #include <QSignalBlocker>
+#include <QStyleHints>
 #include <QStyleOptionComboBox>
 #include <QTextOption>
 #include <QToolTip>
@@ -338,9 +340,11 @@ void VComboBox::showPopup()
     if (m_listView && m_listView == view())
         m_listView->setUniformItemSizes(uniform);
     const QPointer<VComboBox> alive(this);
-    emit signal_showpopup();
+    if (!m_popupReported)
+        emit signal_showpopup();
     if (!alive)
         return;
+    m_popupReported = false;
     QComboBox::showPopup();
 }
 
@@ -350,7 +354,32 @@ void VComboBox::mousePressEvent(QMouseEvent* event)
     emit signal_leave();
     if (!alive)
         return;
+    // QComboBox opens the popup from inside its press handling and goes on
+    // using the combo after showPopup(); a press that opens it reports the
+    // opening first, so that a host may delete the combo from the report.
+    if (pressOpensPopup(event)) {
+        emit signal_showpopup();
+        if (!alive)
+            return;
+        m_popupReported = true;
+    }
     QComboBox::mousePressEvent(event);
+    if (alive)
+        m_popupReported = false;
+}
+
+// The test QComboBox makes before it opens the popup on a press.
+bool VComboBox::pressOpensPopup(const QMouseEvent* event) const
+{
+    if (event->button() != Qt::LeftButton || QGuiApplication::styleHints()->setFocusOnTouchRelease())
+        return false;
+    if (view() && view()->isVisible())
+        return false;
+    QStyleOptionComboBox option;
+    initStyleOption(&option);
+    const QStyle::SubControl control =
+        style()->hitTestComplexControl(QStyle::CC_ComboBox, &option, event->pos(), this);
+    return control == QStyle::SC_ComboBoxArrow || !isEditable();
 }
 
 void VComboBox::mouseMoveEvent(QMouseEvent* event)
@@ -393,6 +422,10 @@ void VComboBox::leaveEvent(QEvent* event)
 void VComboBox::paintEvent(QPaintEvent* event)
 {
     Q_UNUSED(event)
+    // Nothing shows at an empty size, and the style would paint into a
+    // null cache pixmap.
+    if (rect().isEmpty())
+        return;
     QPainter painter(this);
     painter.setPen(palette().color(QPalette::Text));
     QStyleOptionComboBox option;

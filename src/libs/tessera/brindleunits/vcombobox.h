@@ -86,6 +86,7 @@ private slots:
     void slot_currentTextChanged(const QString& text);
 
 private:
+    bool pressOpensPopup(const QMouseEvent* event) const;
     QRect textArea() const;
     void updateToolTipFor(const QString& text);
 
@@ -99,6 +100,8 @@ private:
     PopupMenuStyle* m_popupStyle = nullptr;
     bool m_trackText = true;
     bool m_earlyStopWrite = false;
+    // A press that opens the popup has reported it already.
+    bool m_popupReported = false;
     // The list view made at construction (a host may set another).
     QPointer<QListView> m_listView;
 };

@@ -283,6 +283,10 @@ void VSpinComboBox::keyPressEvent(QKeyEvent* event)
 void VSpinComboBox::paintEvent(QPaintEvent* event)
 {
     Q_UNUSED(event)
+    // Nothing shows at an empty size, and the style would paint into a
+    // null cache pixmap.
+    if (rect().isEmpty())
+        return;
     QPainter painter(this);
     painter.setFont(QFont(QStringLiteral("Lexend Deca, Microsoft YaHei")));
     painter.setPen(palette().color(QPalette::Text));

@@ -215,6 +215,14 @@ void VStringComboBox::slot_valueChanged(int index)
     const bool editable = itemData(index, EditableRole).toBool();
     m_currentName = itemText(index);
     showSilently(m_currentName, true);
+    if (!editable && m_lineEdit->hasFocus()) {
+        // The new item's name has replaced the one being typed, so that edit
+        // is abandoned and reports nothing. Reporting it would happen inside
+        // Qt's focus change, which runs on after a host slot deletes the combo.
+        const QSignalBlocker blocker(m_lineEdit);
+        m_lineEdit->setEnabled(false);
+        return;
+    }
     m_lineEdit->setEnabled(editable);
 }
 
@@ -304,6 +312,10 @@ void VStringComboBox::keyPressEvent(QKeyEvent* event)
 void VStringComboBox::paintEvent(QPaintEvent* event)
 {
     Q_UNUSED(event)
+    // Nothing shows at an empty size, and the style would paint into a
+    // null cache pixmap.
+    if (rect().isEmpty())
+        return;
     QPainter painter(this);
     painter.setPen(palette().color(QPalette::Text));
     QStyleOptionComboBox option;

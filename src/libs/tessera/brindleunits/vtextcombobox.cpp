@@ -234,6 +234,10 @@ void VTextComboBox::wheelEvent(QWheelEvent* event)
 void VTextComboBox::paintEvent(QPaintEvent* event)
 {
     Q_UNUSED(event)
+    // Nothing shows at an empty size, and the style would paint into a
+    // null cache pixmap.
+    if (rect().isEmpty())
+        return;
     QPainter painter(this);
     painter.setPen(palette().color(QPalette::Text));
     QStyleOptionComboBox option;
