@@ -156,6 +156,8 @@ private slots:
     void arrowPress() { FOR_BOX_TYPE(arrowPress); }
     void doubleArrowsSwitchedOff();
     void stepDefaultValue();
+    void emptySizePaintsNothing_data();
+    void emptySizePaintsNothing();
 
 private:
     template <class Box>
@@ -180,6 +182,8 @@ private:
     void mixedFocusOut();
     template <class Box>
     void arrowPress();
+    template <class Box>
+    void emptySizePaintsNothing();
 };
 
 void TestVSpinBox::bothTypes_data()
@@ -630,6 +634,50 @@ void TestVSpinBox::stepDefaultValue()
     QCOMPARE(box.value(), 10);
     QVERIFY(box.inDefaultState());
     QCOMPARE(box.suffix(), QString());
+}
+
+void TestVSpinBox::emptySizePaintsNothing_data()
+{
+    QTest::addColumn<bool>("isDouble");
+    QTest::addColumn<QSize>("size");
+    for (bool isDouble : {false, true}) {
+        const char* type = isDouble ? "VDoubleSpinBox" : "VSpinBox";
+        QTest::addRow("%s 0x0", type) << isDouble << QSize(0, 0);
+        QTest::addRow("%s 0x26", type) << isDouble << QSize(0, 26);
+        QTest::addRow("%s 120x0", type) << isDouble << QSize(120, 0);
+    }
+}
+
+void TestVSpinBox::emptySizePaintsNothing()
+{
+    FOR_BOX_TYPE(emptySizePaintsNothing);
+}
+
+namespace {
+QStringList g_painterWarnings;
+void collectPainterWarnings(QtMsgType type, const QMessageLogContext&, const QString& message)
+{
+    if (type == QtWarningMsg && message.startsWith(QLatin1String("QPainter")))
+        g_painterWarnings << message;
+}
+} // namespace
+
+template <class Box>
+void TestVSpinBox::emptySizePaintsNothing()
+{
+    QFETCH(QSize, size);
+    Box box;
+    box.setButtonText(QStringLiteral("ms"));
+    box.show();
+    box.resize(size);
+    QCOMPARE(box.size(), size);
+    g_painterWarnings.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(collectPainterWarnings);
+    QImage image(1, 1, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    box.render(&image, QPoint(), QRegion(0, 0, 1, 1));
+    qInstallMessageHandler(previous);
+    QVERIFY2(g_painterWarnings.isEmpty(), qPrintable(g_painterWarnings.join(QLatin1Char('\n'))));
 }
 
 TESSERA_TEST_MAIN(TestVSpinBox)

@@ -217,6 +217,10 @@ struct VSpinBoxLogic {
 
     static void paint(Box* box, QPaintEvent* event)
     {
+        // Nothing shows at an empty size, and the base style would paint its
+        // frame into an empty (null) cache pixmap.
+        if (box->width() <= 0 || box->height() <= 0)
+            return;
         box->Base::paintEvent(event);
         if (!box->m_showButtonText || box->m_buttonText.isEmpty() || box->m_isAcceptCustomText)
             return;
