@@ -6,6 +6,7 @@
 #include <tessera/brindleunits/vspinbox.h>
 
 #include <QLineEdit>
+#include <QPointer>
 #include <QSignalSpy>
 #include <QStyleOptionSpinBox>
 #include <QVBoxLayout>
@@ -158,6 +159,8 @@ private slots:
     void stepDefaultValue();
     void emptySizePaintsNothing_data();
     void emptySizePaintsNothing();
+    void deletedFromEditingFinished_data();
+    void deletedFromEditingFinished();
 
 private:
     template <class Box>
@@ -184,6 +187,8 @@ private:
     void arrowPress();
     template <class Box>
     void emptySizePaintsNothing();
+    template <class Box>
+    void deletedFromEditingFinished();
 };
 
 void TestVSpinBox::bothTypes_data()
@@ -678,6 +683,52 @@ void TestVSpinBox::emptySizePaintsNothing()
     box.render(&image, QPoint(), QRegion(0, 0, 1, 1));
     qInstallMessageHandler(previous);
     QVERIFY2(g_painterWarnings.isEmpty(), qPrintable(g_painterWarnings.join(QLatin1Char('\n'))));
+}
+
+void TestVSpinBox::deletedFromEditingFinished_data()
+{
+    QTest::addColumn<bool>("isDouble");
+    QTest::addColumn<QString>("input");
+    for (bool isDouble : {false, true}) {
+        const char* type = isDouble ? "VDoubleSpinBox" : "VSpinBox";
+        // The window loses the focus: the box clears its own.
+        QTest::addRow("%s focus-out", type) << isDouble << QStringLiteral("focusOut");
+        QTest::addRow("%s Return release", type) << isDouble << QStringLiteral("returnRelease");
+    }
+    // The integer box hands Return to the base class, which goes on after
+    // its own editingFinished.
+    QTest::newRow("VDoubleSpinBox Return press") << true << QStringLiteral("returnPress");
+}
+
+void TestVSpinBox::deletedFromEditingFinished()
+{
+    FOR_BOX_TYPE(deletedFromEditingFinished);
+}
+
+template <class Box>
+void TestVSpinBox::deletedFromEditingFinished()
+{
+    QFETCH(QString, input);
+    Window<Box> w;
+    QVERIFY(w.focusBox());
+    QPointer<Box> box = w.box;
+    QTest::keyClicks(box, QStringLiteral("7"));
+    int finished = 0;
+    connect(box.data(), &QAbstractSpinBox::editingFinished, this, [&] {
+        ++finished;
+        delete box.data();
+    });
+    if (input == QLatin1String("focusOut")) {
+        QFocusEvent focusOut(QEvent::FocusOut, Qt::ActiveWindowFocusReason);
+        QApplication::sendEvent(box, &focusOut);
+    } else {
+        QKeyEvent key(input == QLatin1String("returnPress") ? QEvent::KeyPress : QEvent::KeyRelease, Qt::Key_Return,
+                      Qt::NoModifier);
+        QApplication::sendEvent(box, &key);
+    }
+    QCOMPARE(finished, 1);
+    QVERIFY(box.isNull());
+    QVERIFY(!w.window.focusWidget());
 }
 
 TESSERA_TEST_MAIN(TestVSpinBox)
