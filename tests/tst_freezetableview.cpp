@@ -711,9 +711,12 @@ void TestFreezeTableView::extremeValues()
     bare.setContentMargin(big, small, big, small);
     const QMargins margins = bare.layout()->contentsMargins();
     QVERIFY(margins.left() > 0 && margins.left() < big / 4);
+    // A margin is a gap: no wider than a screen can show.
+    QVERIFY(margins.left() <= 1024 && margins.right() <= 1024);
     QCOMPARE(margins.top(), 0);
     bare.layout()->activate();
     QVERIFY(bare.minimumSizeHint().width() <= QWIDGETSIZE_MAX);
+    QVERIFY(bare.minimumSizeHint().width() < 4096);
     QVERIFY(!TestSupport::render(&bare).isNull());
 }
 

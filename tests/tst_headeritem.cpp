@@ -341,6 +341,8 @@ void TestHeaderItem::hugeLeftMargin()
     item.setHeaderLeftMargins(INT_MAX);
     const QSize minimum = item.minimumSizeHint();
     QVERIFY(minimum.width() >= 0 && minimum.height() >= 0);
+    // The margin is a gap, kept to what a screen can show.
+    QVERIFY(minimum.width() < 4096);
     QVERIFY(item.sizeHint().width() >= minimum.width());
     item.resize(0, 0);
     item.resize(300, 30);

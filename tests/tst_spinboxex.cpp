@@ -205,6 +205,8 @@ private slots:
     void deletedFromKeptValue_data() { kinds_data(); }
     void deletedFromKeptValue() { FOR_KIND(deletedFromKeptValue); }
     void deletedFromNeedScaler();
+    void deletedFromValueChanged_data();
+    void deletedFromValueChanged() { FOR_KIND(deletedFromValueChanged); }
     void carry_data();
     void carry();
     void multiSuffix();
@@ -242,6 +244,8 @@ private:
     void typedKeepsCustomRange();
     template <class Box>
     void deletedFromKeptValue();
+    template <class Box>
+    void deletedFromValueChanged();
 };
 
 void TestSpinBoxEx::kinds_data()
@@ -790,6 +794,53 @@ void TestSpinBoxEx::deletedFromNeedScaler()
     });
     sendWheel(box, QPoint(0, 120));
     QCOMPARE(received, 1);
+    QVERIFY(box.isNull());
+}
+
+void TestSpinBoxEx::deletedFromValueChanged_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("action");
+    for (int kind = 0; kind < 4; ++kind) {
+        // A step past the custom maximum lands on it.
+        QTest::addRow("%s kept step", kKindNames[kind]) << kind << QStringLiteral("keptStep");
+        QTest::addRow("%s setDefaultValue", kKindNames[kind]) << kind << QStringLiteral("setDefaultValue");
+    }
+    for (int kind = 0; kind < 2; ++kind)
+        QTest::addRow("%s carry", kKindNames[kind]) << kind << QStringLiteral("carry");
+}
+
+template <class Box>
+void TestSpinBoxEx::deletedFromValueChanged()
+{
+    QFETCH(QString, action);
+    QWidget window;
+    QPointer<Box> box = new Box(&window);
+    box->setRange(0, 1000);
+    box->setCustomRange(0, 100);
+    box->setSingleStep(10);
+    box->setValue(action == QLatin1String("keptStep") ? 95 : 100);
+    if constexpr (!isDoubleBox<Box>()) {
+        if (action == QLatin1String("carry"))
+            box->setCarryBit(true);
+    }
+    // The wheel steps through the box's own handler (Qt's key handler goes
+    // on with the box after a step).
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    box->setFocus();
+    QVERIFY(box->hasFocus());
+    int received = 0;
+    connect(box.data(), QOverload<ValueOf<Box>>::of(&Box::valueChanged), this, [&] {
+        ++received;
+        delete box.data();
+    });
+    if (action == QLatin1String("setDefaultValue"))
+        box->setDefaultValue(30);
+    else
+        sendWheel(box, QPoint(0, 120));
+    QVERIFY(received >= 1);
     QVERIFY(box.isNull());
 }
 

@@ -6,6 +6,7 @@
 #include <tessera/brindleunits/vspinbox.h>
 
 #include <QLineEdit>
+#include <QPointer>
 #include <QSignalSpy>
 #include <QStyleOptionSpinBox>
 #include <QVBoxLayout>
@@ -156,6 +157,10 @@ private slots:
     void arrowPress() { FOR_BOX_TYPE(arrowPress); }
     void doubleArrowsSwitchedOff();
     void stepDefaultValue();
+    void emptySizePaintsNothing_data();
+    void emptySizePaintsNothing();
+    void deletedFromEditingFinished_data();
+    void deletedFromEditingFinished();
 
 private:
     template <class Box>
@@ -180,6 +185,10 @@ private:
     void mixedFocusOut();
     template <class Box>
     void arrowPress();
+    template <class Box>
+    void emptySizePaintsNothing();
+    template <class Box>
+    void deletedFromEditingFinished();
 };
 
 void TestVSpinBox::bothTypes_data()
@@ -630,6 +639,96 @@ void TestVSpinBox::stepDefaultValue()
     QCOMPARE(box.value(), 10);
     QVERIFY(box.inDefaultState());
     QCOMPARE(box.suffix(), QString());
+}
+
+void TestVSpinBox::emptySizePaintsNothing_data()
+{
+    QTest::addColumn<bool>("isDouble");
+    QTest::addColumn<QSize>("size");
+    for (bool isDouble : {false, true}) {
+        const char* type = isDouble ? "VDoubleSpinBox" : "VSpinBox";
+        QTest::addRow("%s 0x0", type) << isDouble << QSize(0, 0);
+        QTest::addRow("%s 0x26", type) << isDouble << QSize(0, 26);
+        QTest::addRow("%s 120x0", type) << isDouble << QSize(120, 0);
+    }
+}
+
+void TestVSpinBox::emptySizePaintsNothing()
+{
+    FOR_BOX_TYPE(emptySizePaintsNothing);
+}
+
+namespace {
+QStringList g_painterWarnings;
+void collectPainterWarnings(QtMsgType type, const QMessageLogContext&, const QString& message)
+{
+    if (type == QtWarningMsg && message.startsWith(QLatin1String("QPainter")))
+        g_painterWarnings << message;
+}
+} // namespace
+
+template <class Box>
+void TestVSpinBox::emptySizePaintsNothing()
+{
+    QFETCH(QSize, size);
+    Box box;
+    box.setButtonText(QStringLiteral("ms"));
+    box.show();
+    box.resize(size);
+    QCOMPARE(box.size(), size);
+    g_painterWarnings.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(collectPainterWarnings);
+    QImage image(1, 1, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    box.render(&image, QPoint(), QRegion(0, 0, 1, 1));
+    qInstallMessageHandler(previous);
+    QVERIFY2(g_painterWarnings.isEmpty(), qPrintable(g_painterWarnings.join(QLatin1Char('\n'))));
+}
+
+void TestVSpinBox::deletedFromEditingFinished_data()
+{
+    QTest::addColumn<bool>("isDouble");
+    QTest::addColumn<QString>("input");
+    for (bool isDouble : {false, true}) {
+        const char* type = isDouble ? "VDoubleSpinBox" : "VSpinBox";
+        // The window loses the focus: the box clears its own.
+        QTest::addRow("%s focus-out", type) << isDouble << QStringLiteral("focusOut");
+        QTest::addRow("%s Return release", type) << isDouble << QStringLiteral("returnRelease");
+    }
+    // The integer box hands Return to the base class, which goes on after
+    // its own editingFinished.
+    QTest::newRow("VDoubleSpinBox Return press") << true << QStringLiteral("returnPress");
+}
+
+void TestVSpinBox::deletedFromEditingFinished()
+{
+    FOR_BOX_TYPE(deletedFromEditingFinished);
+}
+
+template <class Box>
+void TestVSpinBox::deletedFromEditingFinished()
+{
+    QFETCH(QString, input);
+    Window<Box> w;
+    QVERIFY(w.focusBox());
+    QPointer<Box> box = w.box;
+    QTest::keyClicks(box, QStringLiteral("7"));
+    int finished = 0;
+    connect(box.data(), &QAbstractSpinBox::editingFinished, this, [&] {
+        ++finished;
+        delete box.data();
+    });
+    if (input == QLatin1String("focusOut")) {
+        QFocusEvent focusOut(QEvent::FocusOut, Qt::ActiveWindowFocusReason);
+        QApplication::sendEvent(box, &focusOut);
+    } else {
+        QKeyEvent key(input == QLatin1String("returnPress") ? QEvent::KeyPress : QEvent::KeyRelease, Qt::Key_Return,
+                      Qt::NoModifier);
+        QApplication::sendEvent(box, &key);
+    }
+    QCOMPARE(finished, 1);
+    QVERIFY(box.isNull());
+    QVERIFY(!w.window.focusWidget());
 }
 
 TESSERA_TEST_MAIN(TestVSpinBox)

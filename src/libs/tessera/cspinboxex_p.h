@@ -419,7 +419,11 @@ struct SpinBoxExLogic {
         if (!isNumber(value))
             return;
         box->m_staticValue = value;
+        // A host may delete the box from the value signals.
+        const QPointer<Box> alive(box);
         box->setValue(value);
+        if (!alive)
+            return;
         box->m_defaultValue = value;
     }
 
@@ -533,8 +537,13 @@ struct SpinBoxExLogic {
         const V kept = qBound(box->minimum(), clampToCustom(box, target), box->maximum());
         if (kept == target)
             return false;
-        if (kept != current)
+        if (kept != current) {
+            // A host may delete the box from the value signals.
+            const QPointer<Box> alive(box);
             box->QBase::setValue(kept);
+            if (!alive)
+                return true;
+        }
         box->selectAll();
         return true;
     }
@@ -554,7 +563,10 @@ struct SpinBoxExLogic {
     {
         if (box->m_carryBit) {
             if (steps > 0 && box->value() == box->m_customMax) {
+                const QPointer<Box> alive(box);
                 box->setValue(box->m_customMin);
+                if (!alive)
+                    return;
                 emit box->sigNeedScaler();
                 return;
             }

@@ -153,7 +153,11 @@ void VSpinBox::stepBy(int steps)
         if (steps < 0)
             return;
         m_isStepDefaultState = false;
+        // A host may delete the box from the value signals.
+        const QPointer<VSpinBox> alive(this);
         setValue(int(qBound<qint64>(minimum(), qint64(m_stepDefaultValue) + steps, maximum())));
+        if (!alive)
+            return;
         QSpinBox::setPrefix(m_prefix);
         QSpinBox::setSuffix(m_suffix);
         return;
@@ -161,7 +165,10 @@ void VSpinBox::stepBy(int steps)
     const qint64 result = qint64(value()) + qint64(steps) * singleStep();
     if (result == m_stepDefaultValue && result >= 0) {
         m_isStepDefaultState = true;
+        const QPointer<VSpinBox> alive(this);
         setValue(m_stepDefaultValue);
+        if (!alive)
+            return;
         QSpinBox::setPrefix(QString());
         QSpinBox::setSuffix(QString());
         return;

@@ -107,6 +107,10 @@ private:
     // Return has already finished the edit; the focus-out it causes must not
     // report it a second time.
     bool m_returnFinished = false;
+    // While the box clears its own focus, the focus-out that clearFocus()
+    // delivers is held back and finished after clearFocus() has returned.
+    bool m_holdFocusOut = false;
+    bool m_focusOutHeld = false;
 };
 
 // Floating-point spin box with the same Mixed display, button text, focus,
@@ -174,4 +178,8 @@ private:
     QString m_suffix;
     bool m_upDownVisible = true;
     int m_wheelRemainder = 0;
+    // While the box clears its own focus, the focus-out that clearFocus()
+    // delivers is held back and finished after clearFocus() has returned.
+    bool m_holdFocusOut = false;
+    bool m_focusOutHeld = false;
 };

@@ -217,6 +217,10 @@ struct VSpinBoxLogic {
 
     static void paint(Box* box, QPaintEvent* event)
     {
+        // Nothing shows at an empty size, and the base style would paint its
+        // frame into an empty (null) cache pixmap.
+        if (box->width() <= 0 || box->height() <= 0)
+            return;
         box->Base::paintEvent(event);
         if (!box->m_showButtonText || box->m_buttonText.isEmpty() || box->m_isAcceptCustomText)
             return;
@@ -236,9 +240,50 @@ struct VSpinBoxLogic {
         QTimer::singleShot(0, box, &QAbstractSpinBox::selectAll);
     }
 
+    // Clears the box's own focus. Qt's clearFocus() goes on with the widget
+    // after it has delivered the focus-out, and the focus-out ends in
+    // editingFinished, from which a host may delete the box: so the
+    // focus-out is held back and finished here, once clearFocus() has
+    // returned. False when the box is gone.
+    static bool clearFocusThenFinish(Box* box)
+    {
+        const QPointer<Box> alive(box);
+        box->m_holdFocusOut = true;
+        box->m_focusOutHeld = false;
+        box->clearFocus();
+        if (!alive)
+            return false;
+        box->m_holdFocusOut = false;
+        if (box->m_focusOutHeld) {
+            box->m_focusOutHeld = false;
+            // The reason clearFocus() gives.
+            QFocusEvent held(QEvent::FocusOut, Qt::OtherFocusReason);
+            finishFocusOut(box, &held);
+        }
+        return !alive.isNull();
+    }
+
     static void focusOut(Box* box, QFocusEvent* event)
     {
+        if (box->m_holdFocusOut) {
+            box->m_focusOutHeld = true;
+            event->accept();
+            return;
+        }
+        // A focus-out while the box still holds the focus (a window that
+        // lost it): the focus-out that clearFocus() delivers is this one.
+        const QPointer<Box> alive(box);
+        box->m_holdFocusOut = true;
         box->clearFocus();
+        if (!alive)
+            return;
+        box->m_holdFocusOut = false;
+        box->m_focusOutHeld = false;
+        finishFocusOut(box, event);
+    }
+
+    static void finishFocusOut(Box* box, QFocusEvent* event)
+    {
         resetEditSelection(box);
         if (!box->m_isAcceptCustomText) {
             bool finishedByReturn = false;
@@ -268,7 +313,8 @@ struct VSpinBoxLogic {
     {
         const int key = event->key();
         if (box->m_isAcceptCustomText && isReturnKey(key)) {
-            box->clearFocus();
+            if (!clearFocusThenFinish(box))
+                return;
             resetEditSelection(box);
             if constexpr (!isDouble)
                 restoreMixedDisplay(box);
@@ -287,7 +333,7 @@ struct VSpinBoxLogic {
             }
             if (isReturnKey(key)) {
                 // The focus-out finishes the edit.
-                box->clearFocus();
+                clearFocusThenFinish(box);
                 return;
             }
             box->QAbstractSpinBox::keyPressEvent(event);
@@ -303,7 +349,8 @@ struct VSpinBoxLogic {
                 return;
             if (!box->m_isAcceptCustomText && isReturnKey(key)) {
                 box->m_returnFinished = true;
-                box->clearFocus();
+                if (!clearFocusThenFinish(box))
+                    return;
                 box->m_returnFinished = false;
             }
         }
@@ -311,8 +358,8 @@ struct VSpinBoxLogic {
 
     static void keyRelease(Box* box, QKeyEvent* event)
     {
-        if (isReturnKey(event->key()))
-            box->clearFocus();
+        if (isReturnKey(event->key()) && !clearFocusThenFinish(box))
+            return;
         box->QAbstractSpinBox::keyReleaseEvent(event);
     }
 
