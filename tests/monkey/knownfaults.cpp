@@ -2,11 +2,10 @@
 
 // Class, step, fault. Delete a line once its fault is mended; the monkey then
 // runs that step again.
-const KnownFault knownFaults[] = {
+const std::vector<KnownFault> knownFaults = {
 };
-const int knownFaultCount = int(sizeof(knownFaults) / sizeof(knownFaults[0]));
 
-const KnownFault qtOwnFaults[] = {
+const std::vector<KnownFault> qtOwnFaults = {
     {"BaseDialog", "signal:rejected",
      "slot deletes it from QDialog::rejected, then crash (SIGSEGV) in QDialogPrivate::finalize, which emits finished() on the deleted dialog; seen under load only; seed 0x46b7c5f2"},
     {"BreatButton", "signal:toggled",
@@ -234,4 +233,3 @@ const KnownFault qtOwnFaults[] = {
     {"VSpinComboBox", "signal:editingFinished",
      "editingFinished: deleted from VSpinComboBox::editingFinished, sent from the inner spin box's QAbstractSpinBox::editingFinished on a Tab focus change; the combo's slot stops once it is gone; the crash is in QWidget::setFocus / focusNextPrevChild, which run on after the focus-out, as for a stock QSpinBox deleted from editingFinished"},
 };
-const int qtOwnFaultCount = int(sizeof(qtOwnFaults) / sizeof(qtOwnFaults[0]));

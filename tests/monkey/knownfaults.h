@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 // Faults the monkey already knows about: each entry names a registry class
 // and a step ("setter:setX", "setter:setX/max", "signal:signal_y", "events:wheel",
 // "resize", "running", "exec", or "*" for the whole class) and says in one
@@ -11,12 +13,10 @@ struct KnownFault {
     const char* fault;
 };
 
-extern const KnownFault knownFaults[];
-extern const int knownFaultCount;
+extern const std::vector<KnownFault> knownFaults;
 
 // Crashes that lie wholly inside Qt's own code: after Qt's own signal, when a
 // slot deletes the sender (the library's code does not touch the deleted
 // widget), or where a stock Qt widget fails the same way on the same values.
 // They stay skipped.
-extern const KnownFault qtOwnFaults[];
-extern const int qtOwnFaultCount;
+extern const std::vector<KnownFault> qtOwnFaults;

@@ -181,22 +181,23 @@ QSet<QString>& announcedSkips()
 // True when the step of this class is on the known list (then announced once).
 bool isKnown(const QString& cls, const QString& step)
 {
-    for (int i = 0; i < knownFaultCount + qtOwnFaultCount; ++i) {
-        const KnownFault& f = i < knownFaultCount ? knownFaults[i] : qtOwnFaults[i - knownFaultCount];
-        if (cls != QLatin1String(f.className))
-            continue;
-        const QString s = QString::fromLatin1(f.step);
-        if (s == QLatin1String("*") || s == step || step.startsWith(s + QLatin1Char('/'))) {
-            const QString key = cls + QLatin1Char(' ') + s;
-            if (!announcedSkips().contains(key)) {
-                announcedSkips().insert(key);
-                const QByteArray msg = QStringLiteral("known fault skipped: %1 %2 (%3)")
-                                           .arg(cls, s, QString::fromUtf8(f.fault))
-                                           .toUtf8();
-                QWARN(msg.constData());
+    for (const std::vector<KnownFault>* list : {&knownFaults, &qtOwnFaults}) {
+        for (const KnownFault& f : *list) {
+            if (cls != QLatin1String(f.className))
+                continue;
+            const QString s = QString::fromLatin1(f.step);
+            if (s == QLatin1String("*") || s == step || step.startsWith(s + QLatin1Char('/'))) {
+                const QString key = cls + QLatin1Char(' ') + s;
+                if (!announcedSkips().contains(key)) {
+                    announcedSkips().insert(key);
+                    const QByteArray msg = QStringLiteral("known fault skipped: %1 %2 (%3)")
+                                               .arg(cls, s, QString::fromUtf8(f.fault))
+                                               .toUtf8();
+                    QWARN(msg.constData());
+                }
+                ++figures.skipped;
+                return true;
             }
-            ++figures.skipped;
-            return true;
         }
     }
     return false;
@@ -957,9 +958,10 @@ void tst_Monkey::registryComplete()
     stale.sort();
     QVERIFY2(missing.isEmpty(), qPrintable(QStringLiteral("exported but not in the monkey registry: ") + missing.join(QStringLiteral(", "))));
     QVERIFY2(stale.isEmpty(), qPrintable(QStringLiteral("in the registry but not exported: ") + stale.join(QStringLiteral(", "))));
-    for (int i = 0; i < knownFaultCount; ++i)
-        QVERIFY2(registered.contains(QLatin1String(knownFaults[i].className)),
-                 qPrintable(QStringLiteral("known fault of an unknown class: ") + QLatin1String(knownFaults[i].className)));
+    for (const std::vector<KnownFault>* list : {&knownFaults, &qtOwnFaults})
+        for (const KnownFault& f : *list)
+            QVERIFY2(registered.contains(QLatin1String(f.className)),
+                     qPrintable(QStringLiteral("known fault of an unknown class: ") + QLatin1String(f.className)));
 }
 
 void tst_Monkey::monkey_data()
