@@ -1,4 +1,5 @@
 #include "support/pixels.h"
+#include "support/objectprobes.h"
 #include "support/testmain.h"
 
 #include <tessera/widgets/checkboxheaderview.h>
@@ -60,22 +61,6 @@ QStringList* recordSignals(CheckBoxHeaderView* header, QObject* context)
                      [log](Qt::CheckState state) { *log << QStringLiteral("status(%1)").arg(int(state)); });
     return log;
 }
-
-// Deletes the header from whatever signal it is connected to.
-class Deleter : public QObject
-{
-    Q_OBJECT
-public:
-    QWidget* target = nullptr;
-    int calls = 0;
-public slots:
-    void deleteTarget()
-    {
-        ++calls;
-        delete target;
-        target = nullptr;
-    }
-};
 
 } // namespace
 

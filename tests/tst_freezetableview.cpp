@@ -1,4 +1,5 @@
 #include "support/pixels.h"
+#include "support/objectprobes.h"
 #include "support/testmain.h"
 
 #include <tessera/widgets/freezetableview.h>
@@ -74,23 +75,6 @@ struct Fixture {
     TableViewWithProgress* main = nullptr;
     TableViewWithProgress* left = nullptr;
     TableViewWithProgress* right = nullptr;
-};
-
-// Deletes the frame from whatever signal it is connected to, as a host slot
-// that closes a page would.
-class Deleter : public QObject
-{
-    Q_OBJECT
-public:
-    QWidget* target = nullptr;
-    int calls = 0;
-public slots:
-    void deleteTarget()
-    {
-        ++calls;
-        delete target;
-        target = nullptr;
-    }
 };
 
 } // namespace

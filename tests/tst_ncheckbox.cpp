@@ -1,4 +1,5 @@
 #include "support/pixels.h"
+#include "support/objectprobes.h"
 #include "support/testmain.h"
 
 #include <climits>
@@ -31,19 +32,6 @@ QString indicatorImage(const QString& state, const QString& look)
 {
     return QStringLiteral(":/image/checkbox/Light/Checkbox_%1_%2.png").arg(state, look);
 }
-
-// Counts the paint events a widget receives.
-class PaintCounter : public QObject
-{
-public:
-    int paints = 0;
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint)
-            ++paints;
-        return false;
-    }
-};
 
 class KeyRecorder : public QWidget
 {

@@ -1,4 +1,5 @@
 #include "support/pixels.h"
+#include "support/objectprobes.h"
 #include "support/testmain.h"
 
 #include <tessera/widgets/progressbarex.h>
@@ -13,19 +14,6 @@ namespace {
 
 const QColor kTrack(QStringLiteral("#64646B"));
 const QColor kFill(QStringLiteral("#40873B"));
-
-class PaintCounter : public QObject
-{
-public:
-    explicit PaintCounter(QWidget* widget) { widget->installEventFilter(this); }
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint)
-            ++paints;
-        return QObject::eventFilter(watched, event);
-    }
-    int paints = 0;
-};
 
 } // namespace
 

@@ -1,4 +1,5 @@
 #include "support/pixels.h"
+#include "support/objectprobes.h"
 #include "support/testmain.h"
 
 #include <tessera/widgets/headeritem.h>
@@ -140,21 +141,6 @@ struct Fixture {
     QImage blank;
 };
 
-class PaintCounter : public QObject
-{
-public:
-    using QObject::QObject;
-    int paints = 0;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint)
-            ++paints;
-        return QObject::eventFilter(watched, event);
-    }
-};
-
 QTimer* finishTimer(TableViewWithProgress& view)
 {
     for (QTimer* timer : view.findChildren<QTimer*>()) {
@@ -163,22 +149,6 @@ QTimer* finishTimer(TableViewWithProgress& view)
     }
     return nullptr;
 }
-
-// Deletes the view from whatever signal it is connected to.
-class Deleter : public QObject
-{
-    Q_OBJECT
-public:
-    QWidget* target = nullptr;
-    int calls = 0;
-public slots:
-    void deleteTarget()
-    {
-        ++calls;
-        delete target;
-        target = nullptr;
-    }
-};
 
 } // namespace
 
