@@ -38,6 +38,8 @@
 #include <tessera/watermarkdialog.h>
 #include <tessera/watermarkwidget.h>
 
+#include <type_traits>
+
 namespace monkey {
 namespace {
 
@@ -86,9 +88,12 @@ void set_CutBreatButton(QObject* o, Steps& c)
     SET(setIsOpenBreath, mk::b(p, 0));
 }
 
-void set_CDoubleSpinBoxEx(QObject* o, Steps& c)
+// The setters the double boxes of the family share; only CDoubleSpinBoxEx
+// can ignore the minus key.
+template <class Box>
+void setDoubleSpinBoxExFamily(QObject* o, Steps& c)
 {
-    auto* w = static_cast<CDoubleSpinBoxEx*>(o);
+    auto* w = static_cast<Box*>(o);
     set_VDoubleSpinBox(o, c); // the setters it inherits
     SET(setCustomRange, mk::d(p, 0), mk::d(p, 1));
     SET(setRange, mk::d(p, 0), mk::d(p, 1));
@@ -98,29 +103,22 @@ void set_CDoubleSpinBoxEx(QObject* o, Steps& c)
     SET(setBoxValue, mk::d(p, 0));
     SET(setDefaultValue, mk::d(p, 0));
     SET(setIsAlarm, mk::b(p, 0));
-    SET(setIgnoreMinusKeyInput, mk::b(p, 0));
+    if constexpr (std::is_same_v<Box, CDoubleSpinBoxEx>)
+        SET(setIgnoreMinusKeyInput, mk::b(p, 0));
     SET(setTimeInterval, mk::i(p, 0));
     SET(setAcceptValue);
     SET(setStaticValue, mk::d(p, 0));
     SET(setValue, mk::d(p, 0));
 }
 
+void set_CDoubleSpinBoxEx(QObject* o, Steps& c)
+{
+    setDoubleSpinBoxExFamily<CDoubleSpinBoxEx>(o, c);
+}
+
 void set_CBrightnessDoubleSpinBoxEx(QObject* o, Steps& c)
 {
-    auto* w = static_cast<CBrightnessDoubleSpinBoxEx*>(o);
-    set_VDoubleSpinBox(o, c); // the setters it inherits
-    SET(setCustomRange, mk::d(p, 0), mk::d(p, 1));
-    SET(setRange, mk::d(p, 0), mk::d(p, 1));
-    SET(setMinimum, mk::d(p, 0));
-    SET(setMaximum, mk::d(p, 0));
-    SET(setSingleStep, mk::d(p, 0));
-    SET(setBoxValue, mk::d(p, 0));
-    SET(setDefaultValue, mk::d(p, 0));
-    SET(setIsAlarm, mk::b(p, 0));
-    SET(setTimeInterval, mk::i(p, 0));
-    SET(setAcceptValue);
-    SET(setStaticValue, mk::d(p, 0));
-    SET(setValue, mk::d(p, 0));
+    setDoubleSpinBoxExFamily<CBrightnessDoubleSpinBoxEx>(o, c);
 }
 
 void set_CLineEditEx(QObject* o, Steps& c)
@@ -147,9 +145,11 @@ void set_CustomQSliderStyle(QObject* o, Steps& c)
     SET(setOrientation, p == mk::Normal ? Qt::Vertical : Qt::Horizontal);
 }
 
-void set_CSliderEx(QObject* o, Steps& c)
+// The setters the slider family shares.
+template <class Slider>
+void setSliderFamily(QObject* o, Steps& c)
 {
-    auto* w = static_cast<CSliderEx*>(o);
+    auto* w = static_cast<Slider*>(o);
     SET(setDefaultValue, mk::i(p, 0));
     SET(setRange, mk::i(p, 0), mk::i(p, 1));
     SET(setMinimum, mk::i(p, 0));
@@ -163,7 +163,7 @@ void set_CSliderEx(QObject* o, Steps& c)
     SET(setTickValue, mk::i(p, 0));
     SET(setTickValue, mk::li(p, 0));
     SET(setTickVisible, mk::b(p, 0));
-    SET(setPainTickType, mk::e<std::remove_pointer_t<decltype(w)>::EnumPainTickPosType>(p, 0));
+    SET(setPainTickType, mk::e<typename Slider::EnumPainTickPosType>(p, 0));
     SET(setSpace, mk::i(p, 0));
     SET(setCusHandleWidth, mk::i(p, 0));
     SET(setAdsorbentRange, mk::i(p, 0));
@@ -171,58 +171,21 @@ void set_CSliderEx(QObject* o, Steps& c)
     SET(setNeedWheel, mk::b(p, 0));
     SET(setTimeInterval, mk::i(p, 0));
     SET(setStaticValue, mk::i(p, 0));
+}
+
+void set_CSliderEx(QObject* o, Steps& c)
+{
+    setSliderFamily<CSliderEx>(o, c);
 }
 
 void set_CBrightnessSliderEx(QObject* o, Steps& c)
 {
-    auto* w = static_cast<CBrightnessSliderEx*>(o);
-    SET(setDefaultValue, mk::i(p, 0));
-    SET(setRange, mk::i(p, 0), mk::i(p, 1));
-    SET(setMinimum, mk::i(p, 0));
-    SET(setMaximum, mk::i(p, 0));
-    SET(setSingleStep, mk::i(p, 0));
-    SET(setPageStep, mk::i(p, 0));
-    SET(setIsMix, mk::b(p, 0));
-    SET(setAcceptMix, mk::b(p, 0));
-    SET(setPropertyName, mk::str(p, 0));
-    SET(setCustomStyle, mk::s(p, 0));
-    SET(setTickValue, mk::i(p, 0));
-    SET(setTickValue, mk::li(p, 0));
-    SET(setTickVisible, mk::b(p, 0));
-    SET(setPainTickType, mk::e<std::remove_pointer_t<decltype(w)>::EnumPainTickPosType>(p, 0));
-    SET(setSpace, mk::i(p, 0));
-    SET(setCusHandleWidth, mk::i(p, 0));
-    SET(setAdsorbentRange, mk::i(p, 0));
-    SET(setKeyAdjust, mk::b(p, 0));
-    SET(setNeedWheel, mk::b(p, 0));
-    SET(setTimeInterval, mk::i(p, 0));
-    SET(setStaticValue, mk::i(p, 0));
+    setSliderFamily<CBrightnessSliderEx>(o, c);
 }
 
 void set_CSliderLogEx(QObject* o, Steps& c)
 {
-    auto* w = static_cast<CSliderLogEx*>(o);
-    SET(setDefaultValue, mk::i(p, 0));
-    SET(setRange, mk::i(p, 0), mk::i(p, 1));
-    SET(setMinimum, mk::i(p, 0));
-    SET(setMaximum, mk::i(p, 0));
-    SET(setSingleStep, mk::i(p, 0));
-    SET(setPageStep, mk::i(p, 0));
-    SET(setIsMix, mk::b(p, 0));
-    SET(setAcceptMix, mk::b(p, 0));
-    SET(setPropertyName, mk::str(p, 0));
-    SET(setCustomStyle, mk::s(p, 0));
-    SET(setTickValue, mk::i(p, 0));
-    SET(setTickValue, mk::li(p, 0));
-    SET(setTickVisible, mk::b(p, 0));
-    SET(setPainTickType, mk::e<std::remove_pointer_t<decltype(w)>::EnumPainTickPosType>(p, 0));
-    SET(setSpace, mk::i(p, 0));
-    SET(setCusHandleWidth, mk::i(p, 0));
-    SET(setAdsorbentRange, mk::i(p, 0));
-    SET(setKeyAdjust, mk::b(p, 0));
-    SET(setNeedWheel, mk::b(p, 0));
-    SET(setTimeInterval, mk::i(p, 0));
-    SET(setStaticValue, mk::i(p, 0));
+    setSliderFamily<CSliderLogEx>(o, c);
 }
 
 void set_CSliderOpenUpEx(QObject* o, Steps& c)
@@ -232,9 +195,12 @@ void set_CSliderOpenUpEx(QObject* o, Steps& c)
     SET(setNeedWheel, mk::b(p, 0));
 }
 
-void set_CSpinBoxEx(QObject* o, Steps& c)
+// The setters the integer boxes of the family share; only CSpinBoxEx can
+// ignore the minus key.
+template <class Box>
+void setSpinBoxExFamily(QObject* o, Steps& c)
 {
-    auto* w = static_cast<CSpinBoxEx*>(o);
+    auto* w = static_cast<Box*>(o);
     set_VSpinBox(o, c); // the setters it inherits
     SET(setCustomRange, mk::i(p, 0), mk::i(p, 1));
     SET(setRange, mk::i(p, 0), mk::i(p, 1));
@@ -246,31 +212,22 @@ void set_CSpinBoxEx(QObject* o, Steps& c)
     SET(setIsAlarm, mk::b(p, 0));
     SET(setMulti, mk::b(p, 0));
     SET(setCarryBit, mk::b(p, 0));
-    SET(setIgnoreMinusKeyInput, mk::b(p, 0));
+    if constexpr (std::is_same_v<Box, CSpinBoxEx>)
+        SET(setIgnoreMinusKeyInput, mk::b(p, 0));
     SET(setTimeInterval, mk::i(p, 0));
     SET(setAcceptValue);
     SET(setStaticValue, mk::i(p, 0));
     SET(setValue, mk::i(p, 0));
 }
 
+void set_CSpinBoxEx(QObject* o, Steps& c)
+{
+    setSpinBoxExFamily<CSpinBoxEx>(o, c);
+}
+
 void set_CBrightnessSpinBoxEx(QObject* o, Steps& c)
 {
-    auto* w = static_cast<CBrightnessSpinBoxEx*>(o);
-    set_VSpinBox(o, c); // the setters it inherits
-    SET(setCustomRange, mk::i(p, 0), mk::i(p, 1));
-    SET(setRange, mk::i(p, 0), mk::i(p, 1));
-    SET(setMinimum, mk::i(p, 0));
-    SET(setMaximum, mk::i(p, 0));
-    SET(setSingleStep, mk::i(p, 0));
-    SET(setBoxValue, mk::i(p, 0));
-    SET(setDefaultValue, mk::i(p, 0));
-    SET(setIsAlarm, mk::b(p, 0));
-    SET(setMulti, mk::b(p, 0));
-    SET(setCarryBit, mk::b(p, 0));
-    SET(setTimeInterval, mk::i(p, 0));
-    SET(setAcceptValue);
-    SET(setStaticValue, mk::i(p, 0));
-    SET(setValue, mk::i(p, 0));
+    setSpinBoxExFamily<CBrightnessSpinBoxEx>(o, c);
 }
 
 void set_CustomMessageBox(QObject* o, Steps& c)
