@@ -88,39 +88,6 @@ void set_CutBreatButton(QObject* o, Steps& c)
     SET(setIsOpenBreath, mk::b(p, 0));
 }
 
-// The setters the double boxes of the family share; only CDoubleSpinBoxEx
-// can ignore the minus key.
-template <class Box>
-void setDoubleSpinBoxExFamily(QObject* o, Steps& c)
-{
-    auto* w = static_cast<Box*>(o);
-    set_VDoubleSpinBox(o, c); // the setters it inherits
-    SET(setCustomRange, mk::d(p, 0), mk::d(p, 1));
-    SET(setRange, mk::d(p, 0), mk::d(p, 1));
-    SET(setMinimum, mk::d(p, 0));
-    SET(setMaximum, mk::d(p, 0));
-    SET(setSingleStep, mk::d(p, 0));
-    SET(setBoxValue, mk::d(p, 0));
-    SET(setDefaultValue, mk::d(p, 0));
-    SET(setIsAlarm, mk::b(p, 0));
-    if constexpr (std::is_same_v<Box, CDoubleSpinBoxEx>)
-        SET(setIgnoreMinusKeyInput, mk::b(p, 0));
-    SET(setTimeInterval, mk::i(p, 0));
-    SET(setAcceptValue);
-    SET(setStaticValue, mk::d(p, 0));
-    SET(setValue, mk::d(p, 0));
-}
-
-void set_CDoubleSpinBoxEx(QObject* o, Steps& c)
-{
-    setDoubleSpinBoxExFamily<CDoubleSpinBoxEx>(o, c);
-}
-
-void set_CBrightnessDoubleSpinBoxEx(QObject* o, Steps& c)
-{
-    setDoubleSpinBoxExFamily<CBrightnessDoubleSpinBoxEx>(o, c);
-}
-
 void set_CLineEditEx(QObject* o, Steps& c)
 {
     auto* w = static_cast<CLineEditEx*>(o);
@@ -195,29 +162,42 @@ void set_CSliderOpenUpEx(QObject* o, Steps& c)
     SET(setNeedWheel, mk::b(p, 0));
 }
 
-// The setters the integer boxes of the family share; only CSpinBoxEx can
-// ignore the minus key.
+// The setters the spin boxes of the family share, integer and double; only
+// CSpinBoxEx and CDoubleSpinBoxEx can ignore the minus key, only the integer
+// boxes carry and step in multiples.
 template <class Box>
 void setSpinBoxExFamily(QObject* o, Steps& c)
 {
+    constexpr bool integral = std::is_base_of_v<VSpinBox, Box>;
+    const auto v = [](int p, int a) {
+        if constexpr (integral)
+            return mk::i(p, a);
+        else
+            return mk::d(p, a);
+    };
     auto* w = static_cast<Box*>(o);
-    set_VSpinBox(o, c); // the setters it inherits
-    SET(setCustomRange, mk::i(p, 0), mk::i(p, 1));
-    SET(setRange, mk::i(p, 0), mk::i(p, 1));
-    SET(setMinimum, mk::i(p, 0));
-    SET(setMaximum, mk::i(p, 0));
-    SET(setSingleStep, mk::i(p, 0));
-    SET(setBoxValue, mk::i(p, 0));
-    SET(setDefaultValue, mk::i(p, 0));
+    if constexpr (integral)
+        set_VSpinBox(o, c); // the setters it inherits
+    else
+        set_VDoubleSpinBox(o, c);
+    SET(setCustomRange, v(p, 0), v(p, 1));
+    SET(setRange, v(p, 0), v(p, 1));
+    SET(setMinimum, v(p, 0));
+    SET(setMaximum, v(p, 0));
+    SET(setSingleStep, v(p, 0));
+    SET(setBoxValue, v(p, 0));
+    SET(setDefaultValue, v(p, 0));
     SET(setIsAlarm, mk::b(p, 0));
-    SET(setMulti, mk::b(p, 0));
-    SET(setCarryBit, mk::b(p, 0));
-    if constexpr (std::is_same_v<Box, CSpinBoxEx>)
+    if constexpr (integral) {
+        SET(setMulti, mk::b(p, 0));
+        SET(setCarryBit, mk::b(p, 0));
+    }
+    if constexpr (std::is_same_v<Box, CSpinBoxEx> || std::is_same_v<Box, CDoubleSpinBoxEx>)
         SET(setIgnoreMinusKeyInput, mk::b(p, 0));
     SET(setTimeInterval, mk::i(p, 0));
     SET(setAcceptValue);
-    SET(setStaticValue, mk::i(p, 0));
-    SET(setValue, mk::i(p, 0));
+    SET(setStaticValue, v(p, 0));
+    SET(setValue, v(p, 0));
 }
 
 void set_CSpinBoxEx(QObject* o, Steps& c)
@@ -228,6 +208,16 @@ void set_CSpinBoxEx(QObject* o, Steps& c)
 void set_CBrightnessSpinBoxEx(QObject* o, Steps& c)
 {
     setSpinBoxExFamily<CBrightnessSpinBoxEx>(o, c);
+}
+
+void set_CDoubleSpinBoxEx(QObject* o, Steps& c)
+{
+    setSpinBoxExFamily<CDoubleSpinBoxEx>(o, c);
+}
+
+void set_CBrightnessDoubleSpinBoxEx(QObject* o, Steps& c)
+{
+    setSpinBoxExFamily<CBrightnessDoubleSpinBoxEx>(o, c);
 }
 
 void set_CustomMessageBox(QObject* o, Steps& c)
