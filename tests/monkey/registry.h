@@ -32,6 +32,9 @@ struct Entry {
 // Every entry, in a fixed order.
 const QVector<Entry>& registry();
 
+// The setters of a class that has no public setter of its own.
+inline void noSetters(QObject*, Steps&) {}
+
 } // namespace monkey
 
 // Calls a setter once per value profile (see values.h); `p` is the profile.

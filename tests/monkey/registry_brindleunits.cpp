@@ -75,13 +75,6 @@ void set_CommonDisplay_ColorButtonEx(QObject* o, Steps& c)
     SET(setMulti, mk::b(p, 0));
 }
 
-void set_DisplayAdjust_ColorLuminancePicker(QObject* o, Steps& c)
-{
-    auto* w = static_cast<DisplayAdjust::ColorLuminancePicker*>(o);
-    Q_UNUSED(w)
-    Q_UNUSED(c)
-}
-
 void set_DisplayAdjust_ColorPickerDialog(QObject* o, Steps& c)
 {
     auto* w = static_cast<DisplayAdjust::ColorPickerDialog*>(o);
@@ -227,13 +220,6 @@ void set_ProcessLatencyDelegate(QObject* o, Steps& c)
     SET(setItemDelegate, o->findChild<ProcessLatencyDelegate*>());
 }
 
-void set_VLineEdit(QObject* o, Steps& c)
-{
-    auto* w = static_cast<VLineEdit*>(o);
-    Q_UNUSED(w)
-    Q_UNUSED(c)
-}
-
 void set_VSpinBox(QObject* o, Steps& c)
 {
     auto* w = static_cast<VSpinBox*>(o);
@@ -311,7 +297,7 @@ void add_brindleunits(QVector<Entry>& r)
     r.append({"ItemSwitchButton", "brindleunits", [](QWidget* parent) -> QObject* { return new ItemSwitchButton(parent); }, set_ItemSwitchButton});
     r.append({"DisplayAdjust::CircleTemperatureWidget", "brindleunits", [](QWidget* parent) -> QObject* { return new DisplayAdjust::CircleTemperatureWidget(parent); }, set_DisplayAdjust_CircleTemperatureWidget});
     r.append({"CommonDisplay::ColorButtonEx", "brindleunits", [](QWidget* parent) -> QObject* { return new CommonDisplay::ColorButtonEx(parent); }, set_CommonDisplay_ColorButtonEx});
-    r.append({"DisplayAdjust::ColorLuminancePicker", "brindleunits", [](QWidget* parent) -> QObject* { return new DisplayAdjust::ColorLuminancePicker(parent); }, set_DisplayAdjust_ColorLuminancePicker});
+    r.append({"DisplayAdjust::ColorLuminancePicker", "brindleunits", [](QWidget* parent) -> QObject* { return new DisplayAdjust::ColorLuminancePicker(parent); }, noSetters});
     r.append({"DisplayAdjust::ColorPickerDialog", "brindleunits", [](QWidget* parent) -> QObject* { return new DisplayAdjust::ColorPickerDialog(mk::c(mk::Normal, 0), parent); }, set_DisplayAdjust_ColorPickerDialog});
     r.append({"ColorPickerUI", "brindleunits", [](QWidget* parent) -> QObject* { return uiHost(parent); }, set_ColorPickerUI});
     r.append({"Tessera::ColorToolButton", "brindleunits", [](QWidget* parent) -> QObject* { return new Tessera::ColorToolButton(parent); }, set_Tessera_ColorToolButton});
@@ -330,7 +316,7 @@ void add_brindleunits(QVector<Entry>& r)
     r.append({"VComboBoxDelegate", "brindleunits", [](QWidget* parent) -> QObject* { return delegateHost(new VComboBoxDelegate, parent); }, set_VComboBoxDelegate});
     r.append({"VComboBoxBackupDelegate", "brindleunits", [](QWidget* parent) -> QObject* { return delegateHost(new VComboBoxBackupDelegate, parent); }, set_VComboBoxBackupDelegate});
     r.append({"ProcessLatencyDelegate", "brindleunits", [](QWidget* parent) -> QObject* { return delegateHost(new ProcessLatencyDelegate, parent); }, set_ProcessLatencyDelegate});
-    r.append({"VLineEdit", "brindleunits", [](QWidget* parent) -> QObject* { return new VLineEdit(parent); }, set_VLineEdit});
+    r.append({"VLineEdit", "brindleunits", [](QWidget* parent) -> QObject* { return new VLineEdit(parent); }, noSetters});
     r.append({"VSpinBox", "brindleunits", [](QWidget* parent) -> QObject* { return new VSpinBox(parent); }, set_VSpinBox});
     r.append({"VDoubleSpinBox", "brindleunits", [](QWidget* parent) -> QObject* { return new VDoubleSpinBox(parent); }, set_VDoubleSpinBox});
     r.append({"VSpinComboBox", "brindleunits", [](QWidget* parent) -> QObject* { return new VSpinComboBox(parent); }, set_VSpinComboBox});

@@ -88,13 +88,6 @@ void set_CutBreatButton(QObject* o, Steps& c)
     SET(setIsOpenBreath, mk::b(p, 0));
 }
 
-void set_CLineEditEx(QObject* o, Steps& c)
-{
-    auto* w = static_cast<CLineEditEx*>(o);
-    Q_UNUSED(w)
-    Q_UNUSED(c)
-}
-
 void set_CommonDialog(QObject* o, Steps& c)
 {
     auto* w = static_cast<CommonDialog*>(o);
@@ -259,13 +252,6 @@ void set_ShadowIPButton(QObject* o, Steps& c)
     SET(setShadowText, mk::s(p, 0));
 }
 
-void set_Tessera_MoveLabel(QObject* o, Steps& c)
-{
-    auto* w = static_cast<Tessera::MoveLabel*>(o);
-    Q_UNUSED(w)
-    Q_UNUSED(c)
-}
-
 void set_LoadingDialog(QObject* o, Steps& c)
 {
     auto* w = static_cast<LoadingDialog*>(o);
@@ -399,13 +385,6 @@ void set_PushButtonEx(QObject* o, Steps& c)
     SET(setText, mk::s(p, 0));
 }
 
-void set_SynButton(QObject* o, Steps& c)
-{
-    auto* w = static_cast<SynButton*>(o);
-    Q_UNUSED(w)
-    Q_UNUSED(c)
-}
-
 void set_TextContentItem(QObject* o, Steps& c)
 {
     auto* view = static_cast<QGraphicsView*>(o);
@@ -502,13 +481,6 @@ void set_VDialogViewBorder(QObject* o, Steps& c)
     SET(setBorder, static_cast<QWidget*>(nullptr));
 }
 
-void set_VMessageBox(QObject* o, Steps& c)
-{
-    auto* w = static_cast<VMessageBox*>(o);
-    Q_UNUSED(w)
-    Q_UNUSED(c)
-}
-
 void set_WatermarkDialog(QObject* o, Steps& c)
 {
     auto* w = static_cast<WatermarkDialog*>(o);
@@ -554,7 +526,7 @@ void add_root(QVector<Entry>& r)
     r.append({"CutBreatButton", "root", [](QWidget* parent) -> QObject* { return new CutBreatButton(parent); }, set_CutBreatButton});
     r.append({"CDoubleSpinBoxEx", "root", [](QWidget* parent) -> QObject* { return new CDoubleSpinBoxEx(parent); }, set_CDoubleSpinBoxEx});
     r.append({"CBrightnessDoubleSpinBoxEx", "root", [](QWidget* parent) -> QObject* { return new CBrightnessDoubleSpinBoxEx(parent); }, set_CBrightnessDoubleSpinBoxEx});
-    r.append({"CLineEditEx", "root", [](QWidget* parent) -> QObject* { return new CLineEditEx(parent); }, set_CLineEditEx});
+    r.append({"CLineEditEx", "root", [](QWidget* parent) -> QObject* { return new CLineEditEx(parent); }, noSetters});
     r.append({"CommonDialog", "root", [](QWidget* parent) -> QObject* { return new CommonDialog(parent); }, set_CommonDialog});
     r.append({"CustomQSliderStyle", "root", [](QWidget* parent) -> QObject* { return styledSlider(parent); }, set_CustomQSliderStyle});
     r.append({"CSliderEx", "root", [](QWidget* parent) -> QObject* { return new CSliderEx(parent); }, set_CSliderEx});
@@ -567,7 +539,7 @@ void add_root(QVector<Entry>& r)
     r.append({"CustomModelMessageBox", "root", [](QWidget* parent) -> QObject* { return new CustomModelMessageBox(true, parent); }, set_CustomModelMessageBox});
     r.append({"IPButton", "root", [](QWidget* parent) -> QObject* { return new IPButton(parent); }, set_IPButton});
     r.append({"ShadowIPButton", "root", [](QWidget* parent) -> QObject* { return new ShadowIPButton(parent); }, set_ShadowIPButton});
-    r.append({"Tessera::MoveLabel", "root", [](QWidget* parent) -> QObject* { return new Tessera::MoveLabel(parent); }, set_Tessera_MoveLabel});
+    r.append({"Tessera::MoveLabel", "root", [](QWidget* parent) -> QObject* { return new Tessera::MoveLabel(parent); }, noSetters});
     r.append({"LoadingDialog", "root", [](QWidget* parent) -> QObject* { return new LoadingDialog(parent); }, set_LoadingDialog});
     r.append({"LoadingWindow", "root", [](QWidget* parent) -> QObject* { return new LoadingWindow(parent); }, set_LoadingWindow});
     r.append({"ModelDialogUI", "root", [](QWidget* parent) -> QObject* { return new ModelDialogUI(parent); }, set_ModelDialogUI});
@@ -580,7 +552,7 @@ void add_root(QVector<Entry>& r)
     r.append({"EditAreaHint", "root", [](QWidget* parent) -> QObject* { return new EditAreaHint(parent); }, set_EditAreaHint});
     r.append({"ToolTipAreaHint", "root", [](QWidget* parent) -> QObject* { return new ToolTipAreaHint(parent); }, set_ToolTipAreaHint});
     r.append({"PushButtonEx", "root", [](QWidget* parent) -> QObject* { return new PushButtonEx(parent); }, set_PushButtonEx});
-    r.append({"SynButton", "root", [](QWidget* parent) -> QObject* { return new SynButton(parent); }, set_SynButton});
+    r.append({"SynButton", "root", [](QWidget* parent) -> QObject* { return new SynButton(parent); }, noSetters});
     r.append({"TextContentItem", "root", [](QWidget* parent) -> QObject* { return textItemHost(parent); }, set_TextContentItem});
     r.append({"TipsDialog", "root", [](QWidget* parent) -> QObject* { return new TipsDialog(parent); }, set_TipsDialog});
     r.append({"Toast", "root", [](QWidget* parent) -> QObject* { return new QWidget(parent); }, set_Toast});
@@ -589,7 +561,7 @@ void add_root(QVector<Entry>& r)
     r.append({"UpgradeProgressBarDialog", "root", [](QWidget* parent) -> QObject* { return new UpgradeProgressBarDialog(parent); }, set_UpgradeProgressBarDialog});
     r.append({"VDialog", "root", [](QWidget* parent) -> QObject* { return new VDialog(parent); }, set_VDialog});
     r.append({"VDialogViewBorder", "root", [](QWidget* parent) -> QObject* { return new VDialogViewBorder(parent); }, set_VDialogViewBorder});
-    r.append({"VMessageBox", "root", [](QWidget* parent) -> QObject* { return new VMessageBox(parent); }, set_VMessageBox});
+    r.append({"VMessageBox", "root", [](QWidget* parent) -> QObject* { return new VMessageBox(parent); }, noSetters});
     r.append({"WatermarkDialog", "root", [](QWidget* parent) -> QObject* { return new WatermarkDialog(parent); }, set_WatermarkDialog});
     r.append({"WatermarkWidgetInstance", "root", [](QWidget* parent) -> QObject* { return new WatermarkWidget(parent); }, set_WatermarkWidgetInstance});
     r.append({"WatermarkWidget", "root", [](QWidget* parent) -> QObject* { return new WatermarkWidget(parent); }, set_WatermarkWidget});

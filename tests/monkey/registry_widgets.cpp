@@ -127,13 +127,6 @@ void set_ArcProgressBar(QObject* o, Steps& c)
     SET(setErrorCount, mk::i(p, 0));
 }
 
-void set_Tessera_BaseScrollArea(QObject* o, Steps& c)
-{
-    auto* w = static_cast<Tessera::BaseScrollArea*>(o);
-    Q_UNUSED(w)
-    Q_UNUSED(c)
-}
-
 void set_CheckBoxHeaderView(QObject* o, Steps& c)
 {
     auto* w = static_cast<CheckBoxHeaderView*>(o);
@@ -392,13 +385,6 @@ void set_MenuButton(QObject* o, Steps& c)
     SET(setTextFullEnable, mk::b(p, 0));
 }
 
-void set_MovingColorLabel(QObject* o, Steps& c)
-{
-    auto* w = static_cast<MovingColorLabel*>(o);
-    Q_UNUSED(w)
-    Q_UNUSED(c)
-}
-
 void set_NClickLabel(QObject* o, Steps& c)
 {
     auto* w = static_cast<NClickLabel*>(o);
@@ -503,13 +489,6 @@ void set_LeftTableViewWithProgress(QObject* o, Steps& c)
     set_TableViewWithProgress(o, c); // the setters it inherits
 }
 
-void set_TableWidget(QObject* o, Steps& c)
-{
-    auto* w = static_cast<TableWidget*>(o);
-    Q_UNUSED(w)
-    Q_UNUSED(c)
-}
-
 void set_TemperatureWidget(QObject* o, Steps& c)
 {
     auto* w = static_cast<TemperatureWidget*>(o);
@@ -545,13 +524,6 @@ void set_UMenu(QObject* o, Steps& c)
     SET(setActionStatus, static_cast<QAction*>(nullptr), mk::b(p, 1), mk::c(p, 2));
 }
 
-void set_UMenuButton(QObject* o, Steps& c)
-{
-    auto* w = static_cast<UMenuButton*>(o);
-    Q_UNUSED(w)
-    Q_UNUSED(c)
-}
-
 void set_WaterProgressBar(QObject* o, Steps& c)
 {
     auto* w = static_cast<WaterProgressBar*>(o);
@@ -567,7 +539,7 @@ void add_widgets(QVector<Entry>& r)
     r.append({"Tessera::AlarmLabel", "widgets", [](QWidget* parent) -> QObject* { return new Tessera::AlarmLabel(parent); }, set_Tessera_AlarmLabel});
     r.append({"Tessera::PointLabel", "widgets", [](QWidget* parent) -> QObject* { return new Tessera::PointLabel(parent); }, set_Tessera_PointLabel});
     r.append({"ArcProgressBar", "widgets", [](QWidget* parent) -> QObject* { return new ArcProgressBar(parent); }, set_ArcProgressBar});
-    r.append({"Tessera::BaseScrollArea", "widgets", [](QWidget* parent) -> QObject* { return new Tessera::BaseScrollArea(parent); }, set_Tessera_BaseScrollArea});
+    r.append({"Tessera::BaseScrollArea", "widgets", [](QWidget* parent) -> QObject* { return new Tessera::BaseScrollArea(parent); }, noSetters});
     r.append({"CheckBoxHeaderView", "widgets", [](QWidget* parent) -> QObject* { return new CheckBoxHeaderView(mk::i(mk::Normal, 0), mk::sz(mk::Normal, 1), mk::e<Qt::Orientation>(mk::Normal, 2), parent); }, set_CheckBoxHeaderView});
     r.append({"CommonLabelWidget", "widgets", [](QWidget* parent) -> QObject* { return new CommonLabelWidget(parent); }, set_CommonLabelWidget});
     r.append({"CommonBackUpLabelWidget", "widgets", [](QWidget* parent) -> QObject* { return new CommonBackUpLabelWidget(parent); }, set_CommonBackUpLabelWidget});
@@ -591,7 +563,7 @@ void add_widgets(QVector<Entry>& r)
     r.append({"loadFileSuccessFrame", "widgets", [](QWidget* parent) -> QObject* { return adopt(new loadFileSuccessFrame, parent); }, set_loadFileSuccessFrame});
     r.append({"loadFileFrame", "widgets", [](QWidget* parent) -> QObject* { return adopt(new loadFileFrame, parent); }, set_loadFileFrame});
     r.append({"MenuButton", "widgets", [](QWidget* parent) -> QObject* { return new MenuButton(parent); }, set_MenuButton});
-    r.append({"MovingColorLabel", "widgets", [](QWidget* parent) -> QObject* { return new MovingColorLabel(parent); }, set_MovingColorLabel});
+    r.append({"MovingColorLabel", "widgets", [](QWidget* parent) -> QObject* { return new MovingColorLabel(parent); }, noSetters});
     r.append({"NClickLabel", "widgets", [](QWidget* parent) -> QObject* { return new NClickLabel(parent); }, set_NClickLabel});
     r.append({"Tessera::PageSelector", "widgets", [](QWidget* parent) -> QObject* { return new Tessera::PageSelector(mk::i(mk::Normal, 0), parent); }, set_Tessera_PageSelector});
     r.append({"Tessera::ProgressBarEx", "widgets", [](QWidget* parent) -> QObject* { return new Tessera::ProgressBarEx(parent); }, set_Tessera_ProgressBarEx});
@@ -602,12 +574,12 @@ void add_widgets(QVector<Entry>& r)
     r.append({"Tessera::SideTextButton", "widgets", [](QWidget* parent) -> QObject* { return adopt(new Tessera::SideTextButton, parent); }, set_Tessera_SideTextButton});
     r.append({"TableViewWithProgress", "widgets", [](QWidget* parent) -> QObject* { return new TableViewWithProgress(parent); }, set_TableViewWithProgress});
     r.append({"LeftTableViewWithProgress", "widgets", [](QWidget* parent) -> QObject* { return new LeftTableViewWithProgress(parent); }, set_LeftTableViewWithProgress});
-    r.append({"TableWidget", "widgets", [](QWidget* parent) -> QObject* { return new TableWidget(parent); }, set_TableWidget});
+    r.append({"TableWidget", "widgets", [](QWidget* parent) -> QObject* { return new TableWidget(parent); }, noSetters});
     r.append({"TemperatureWidget", "widgets", [](QWidget* parent) -> QObject* { return new TemperatureWidget(parent); }, set_TemperatureWidget});
     r.append({"Tessera::TitleButton", "widgets", [](QWidget* parent) -> QObject* { return new Tessera::TitleButton(parent); }, set_Tessera_TitleButton});
     r.append({"ULabel", "widgets", [](QWidget* parent) -> QObject* { return new ULabel(parent); }, set_ULabel});
     r.append({"UMenu", "widgets", [](QWidget* parent) -> QObject* { return new UMenu(parent); }, set_UMenu});
-    r.append({"UMenuButton", "widgets", [](QWidget* parent) -> QObject* { return new UMenuButton(parent); }, set_UMenuButton});
+    r.append({"UMenuButton", "widgets", [](QWidget* parent) -> QObject* { return new UMenuButton(parent); }, noSetters});
     r.append({"WaterProgressBar", "widgets", [](QWidget* parent) -> QObject* { return new WaterProgressBar(parent); }, set_WaterProgressBar});
 }
 
