@@ -969,9 +969,9 @@ void tst_Monkey::monkey_data()
     // TESSERA_MONKEY_SLICE=k/n runs every n-th entry from k on.
     int slice = 0;
     int slices = 1;
-    const QByteArray spec = qgetenv("TESSERA_MONKEY_SLICE");
-    if (!spec.isEmpty()) {
-        const QList<QByteArray> parts = spec.split('/');
+    const QByteArray slicing = qgetenv("TESSERA_MONKEY_SLICE");
+    if (!slicing.isEmpty()) {
+        const QList<QByteArray> parts = slicing.split('/');
         slice = parts.value(0).toInt();
         slices = qMax(1, parts.value(1).toInt());
     }
