@@ -452,10 +452,11 @@ void set_UpgradeProgressBarDialog(QObject* o, Steps& c)
     SET(setCancel, mk::b(p, 0));
 }
 
-void set_VDialog(QObject* o, Steps& c)
+// The setters of the titled frame that VDialog and WatermarkDialog share.
+template <class Dialog>
+void setTitledFrame(QObject* o, Steps& c)
 {
-    auto* w = static_cast<VDialog*>(o);
-    set_BaseDialog(o, c); // the setters it inherits
+    auto* w = static_cast<Dialog*>(o);
     SET(setWindowTitle, mk::s(p, 0));
     SET(setLayout, static_cast<QLayout*>(nullptr));
     SET(setFixedSize, mk::i(p, 0), mk::i(p, 1));
@@ -473,6 +474,12 @@ void set_VDialog(QObject* o, Steps& c)
     SET(setTitleLineVisible, mk::b(p, 0));
     SET(setButtonBoxVisible, mk::b(p, 0));
     SET(setButtomLineVisible, mk::b(p, 0));
+}
+
+void set_VDialog(QObject* o, Steps& c)
+{
+    set_BaseDialog(o, c); // the setters it inherits
+    setTitledFrame<VDialog>(o, c);
 }
 
 void set_VDialogViewBorder(QObject* o, Steps& c)
@@ -483,24 +490,8 @@ void set_VDialogViewBorder(QObject* o, Steps& c)
 
 void set_WatermarkDialog(QObject* o, Steps& c)
 {
+    setTitledFrame<WatermarkDialog>(o, c);
     auto* w = static_cast<WatermarkDialog*>(o);
-    SET(setWindowTitle, mk::s(p, 0));
-    SET(setLayout, static_cast<QLayout*>(nullptr));
-    SET(setFixedSize, mk::i(p, 0), mk::i(p, 1));
-    SET(setFixedSize, mk::sz(p, 0));
-    SET(setFixedWidth, mk::i(p, 0));
-    SET(setFixedHeight, mk::i(p, 0));
-    SET(setOKBtnTitle, mk::s(p, 0));
-    SET(setCancelTitle, mk::s(p, 0));
-    SET(setOKEnabled, mk::b(p, 0));
-    SET(setCancelEnabled, mk::b(p, 0));
-    SET(setOKBtnVisible, mk::b(p, 0));
-    SET(setCancelVisible, mk::b(p, 0));
-    SET(setCloseEnabled);
-    SET(setTitleVisible, mk::b(p, 0));
-    SET(setTitleLineVisible, mk::b(p, 0));
-    SET(setButtonBoxVisible, mk::b(p, 0));
-    SET(setButtomLineVisible, mk::b(p, 0));
     SET(setWatermark, mk::b(p, 0));
 }
 
