@@ -267,13 +267,7 @@ void TestProgressDialogs::upgradeFixedSizeIsBounded()
 void TestProgressDialogs::upgradeLongTitleIsElided()
 {
     UpgradeProbe dialog;
-    const QString title = QStringLiteral("title ").repeated(20000);
-    dialog.setWindowTitle(title);
-    dialog.adjustSize();
-    const QString shown = dialog.m_titleLabel->text();
-    QVERIFY(shown.endsWith(QChar(0x2026)));
-    QVERIFY(title.startsWith(shown.left(shown.size() - 1)));
-    QVERIFY(dialog.minimumSizeHint().width() <= 2 * 4096);
+    TestSupport::checkLongTitle(dialog, false, [&](const QString& text) { dialog.setWindowTitle(text); });
 }
 
 void TestProgressDialogs::upgradeConstruction()

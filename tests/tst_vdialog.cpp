@@ -197,36 +197,16 @@ void TestVDialog::longTitleIsElided_data()
     QTest::newRow("CommonDialog title") << true << false;
 }
 
-// A text far wider than the screen in the title bar is cut with an ellipsis
-// at the 4096 px a window of the library can paint; the dialog stays within
-// that width and a short text afterwards shows whole.
-template <class Probe>
-void checkLongTitle(Probe& dialog, bool extension, const std::function<void(const QString&)>& set)
-{
-    QLabel* label = extension ? dialog.m_extensionLabel : dialog.m_titleLabel;
-    const QString longText = QStringLiteral("title ").repeated(20000);
-    set(longText);
-    dialog.adjustSize();
-    const QString shown = label->text();
-    QVERIFY(shown.endsWith(QChar(0x2026)));
-    QVERIFY(longText.startsWith(shown.left(shown.size() - 1)));
-    QVERIFY(label->minimumSizeHint().width() <= 4096);
-    QVERIFY(dialog.minimumSizeHint().width() <= 2 * 4096);
-    QVERIFY(dialog.width() <= 2 * 4096);
-    set(QStringLiteral("Short"));
-    QCOMPARE(label->text(), QStringLiteral("Short"));
-}
-
 void TestVDialog::longTitleIsElided()
 {
     QFETCH(bool, common);
     QFETCH(bool, extension);
     if (common) {
         TestSupport::TitledDialogProbe<CommonDialog> dialog;
-        checkLongTitle(dialog, false, [&](const QString& text) { dialog.setTitleLabel(text); });
+        TestSupport::checkLongTitle(dialog, false, [&](const QString& text) { dialog.setTitleLabel(text); });
     } else {
         ProbeDialog dialog;
-        checkLongTitle(dialog, extension, [&](const QString& text) {
+        TestSupport::checkLongTitle(dialog, extension, [&](const QString& text) {
             if (extension)
                 dialog.setExtensionText(text);
             else

@@ -189,15 +189,7 @@ void TestWatermarkDialog::setters()
 void TestWatermarkDialog::longTitleIsElided()
 {
     ProbeDialog dialog;
-    const QString title = QStringLiteral("title ").repeated(20000);
-    dialog.setWindowTitle(title);
-    dialog.adjustSize();
-    const QString shown = dialog.m_titleLabel->text();
-    QVERIFY(shown.endsWith(QChar(0x2026)));
-    QVERIFY(title.startsWith(shown.left(shown.size() - 1)));
-    QVERIFY(dialog.minimumSizeHint().width() <= 2 * 4096);
-    dialog.setWindowTitle(QStringLiteral("Short"));
-    QCOMPARE(dialog.m_titleLabel->text(), QStringLiteral("Short"));
+    TestSupport::checkLongTitle(dialog, false, [&](const QString& text) { dialog.setWindowTitle(text); });
 }
 
 void TestWatermarkDialog::languageChange()

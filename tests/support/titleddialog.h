@@ -12,6 +12,8 @@
 #include <QToolButton>
 #include <QtTest>
 
+#include <functional>
+
 namespace TestSupport {
 
 // Opens the protected parts of a titled dialog to the tests.
@@ -87,5 +89,26 @@ void checkResetLooksSwap(Probe& dialog)
     QCOMPARE(buttonFace(dialog.m_okBtn), cancelBefore);
     QCOMPARE(buttonFace(dialog.m_cancelBtn), okBefore);
 }
+
+// A text far wider than the screen in the title bar is cut with an ellipsis
+// at the 4096 px a window of the library can paint; the dialog stays within
+// that width and a short text afterwards shows whole.
+template <class Probe>
+inline void checkLongTitle(Probe& dialog, bool extension, const std::function<void(const QString&)>& set)
+{
+    QLabel* label = extension ? dialog.m_extensionLabel : dialog.m_titleLabel;
+    const QString longText = QStringLiteral("title ").repeated(20000);
+    set(longText);
+    dialog.adjustSize();
+    const QString shown = label->text();
+    QVERIFY(shown.endsWith(QChar(0x2026)));
+    QVERIFY(longText.startsWith(shown.left(shown.size() - 1)));
+    QVERIFY(label->minimumSizeHint().width() <= 4096);
+    QVERIFY(dialog.minimumSizeHint().width() <= 2 * 4096);
+    QVERIFY(dialog.width() <= 2 * 4096);
+    set(QStringLiteral("Short"));
+    QCOMPARE(label->text(), QStringLiteral("Short"));
+}
+
 
 } // namespace TestSupport
