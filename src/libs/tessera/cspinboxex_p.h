@@ -161,7 +161,6 @@ struct SpinBoxExLogic {
     {
         const QPointer<Box> alive(box);
         const V value = box->value();
-        box->m_announcing = true;
         if (const QLineEdit* edit = box->lineEdit()) {
             const QString text = edit->displayText();
 #if QT_DEPRECATED_SINCE(5, 14)
@@ -175,7 +174,14 @@ struct SpinBoxExLogic {
             emit box->QBase::textChanged(text);
             if (!alive)
                 return false;
+            // A host that set another value from the text signals has
+            // announced that one through Qt already.
+            if (box->value() != value)
+                return true;
         }
+        // The box's own slot comes first on this signal and takes the flag
+        // down: only this one emission is skipped there.
+        box->m_announcing = true;
         emit box->QBase::valueChanged(value);
         if (!alive)
             return false;
@@ -293,8 +299,10 @@ struct SpinBoxExLogic {
 
     static void valueChanged(Box* box, V value)
     {
-        if (box->m_announcing)
+        if (box->m_announcing) {
+            box->m_announcing = false;
             return;
+        }
         box->m_holdsUnannounced = false;
         classify(box, value);
     }
@@ -384,6 +392,8 @@ struct SpinBoxExLogic {
     {
         if (!isNumber(value))
             return;
+        // A value the host sets is its own: nothing typed is held back any more.
+        box->m_holdsUnannounced = false;
         box->m_lastSetValue = value;
         box->m_currentValue = value;
         box->QBase::setValue(value);

@@ -203,13 +203,22 @@ const WatermarkWidget::Tiling* WatermarkWidget::tiling(const QFont& font, const 
     return m_tiling.get();
 }
 
+void WatermarkWidget::hideEvent(QHideEvent* event)
+{
+    // The picture can take up to 64 MiB; a hidden overlay does not keep it.
+    m_tiling.reset();
+    QWidget::hideEvent(event);
+}
+
 void WatermarkWidget::paintEvent(QPaintEvent* event)
 {
     const QString lineOne = m_watermarkList.value(0);
     const QString lineTwo = m_watermarkList.value(1);
-    // Empty texts leave every pixel as it is.
-    if (lineOne.isEmpty() && lineTwo.isEmpty())
+    // Empty texts leave every pixel as it is, and need no picture.
+    if (lineOne.isEmpty() && lineTwo.isEmpty()) {
+        m_tiling.reset();
         return;
+    }
 
     QPainter painter(this);
     const QFont font = watermarkFont(this);

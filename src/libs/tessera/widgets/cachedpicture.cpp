@@ -16,7 +16,14 @@ bool drawCachedSvg(QPainter& painter, const QString& path, const QRect& target, 
         return true;
     const qreal ratio = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
     const QSize pixels = (QSizeF(target.size()) * ratio).toSize();
-    const QString key = QStringLiteral("tessera-svg|%1|%2x%3|%4").arg(path).arg(pixels.width()).arg(pixels.height()).arg(int(mode));
+    // The ratio is part of the key: one pixel size stands for different
+    // logical sizes on screens of different ratios.
+    const QString key = QStringLiteral("tessera-svg|%1|%2x%3|%4|%5")
+                            .arg(path)
+                            .arg(pixels.width())
+                            .arg(pixels.height())
+                            .arg(int(mode))
+                            .arg(ratio);
     QPixmap picture;
     if (!QPixmapCache::find(key, &picture)) {
         picture = QPixmap(pixels);
@@ -38,15 +45,19 @@ bool drawScaledPicture(QPainter& painter, const QString& path, const QRect& targ
 {
     if (target.isEmpty())
         return !QPixmap(path).isNull();
-    const QString key = QStringLiteral("tessera-scaled|%1|%2x%3").arg(path).arg(target.width()).arg(target.height());
+    const qreal ratio = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
+    const QString key =
+        QStringLiteral("tessera-scaled|%1|%2x%3|%4").arg(path).arg(target.width()).arg(target.height()).arg(ratio);
     QPixmap picture;
     if (!QPixmapCache::find(key, &picture)) {
         const QPixmap source(path);
         if (source.isNull())
             return false;
-        // Drawn by a painter as the caller's painter would draw it, so the
-        // copy holds the very pixels a direct stretched draw gives.
-        picture = QPixmap(target.size());
+        // Drawn by a painter as the caller's painter would draw it, at the
+        // device's ratio, so the copy holds the very pixels a direct
+        // stretched draw gives.
+        picture = QPixmap((QSizeF(target.size()) * ratio).toSize());
+        picture.setDevicePixelRatio(ratio);
         picture.fill(Qt::transparent);
         QPainter picturePainter(&picture);
         picturePainter.setRenderHint(QPainter::SmoothPixmapTransform);

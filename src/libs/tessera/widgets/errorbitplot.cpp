@@ -387,7 +387,7 @@ void ErrorBitPlot::setGraphData(QPointer<QCPGraph>& graph, QCPItemTracer* tracer
     }
     graph->setData(finiteKeys, shownValues);
 
-    if (keys.size() == 1 && values.size() == 1) {
+    if (finiteKeys.size() == 1) {
         // A lone point draws no line, so it gets a marker to be seen at all.
         QCPScatterStyle style;
         style.setShape(QCPScatterStyle::ssCircle);
@@ -546,7 +546,7 @@ void ErrorBitPlot::replotHover()
         replot(QCustomPlot::rpRefreshHint);
 }
 
-void ErrorBitPlot::hideHover(bool replotAll)
+void ErrorBitPlot::hideHover()
 {
     bool wasShown = false;
     if (m_toolTip && m_toolTip->isVisible()) {
@@ -563,9 +563,7 @@ void ErrorBitPlot::hideHover(bool replotAll)
     }
     // Leaving the data should take the marks away at once, but an idle move
     // outside the curves must not redraw the plot each time.
-    if (wasShown && replotAll)
-        replot(QCustomPlot::rpRefreshHint);
-    else if (wasShown)
+    if (wasShown)
         replotHover();
 }
 
@@ -597,7 +595,7 @@ void ErrorBitPlot::wheelEvent(QWheelEvent* event)
 void ErrorBitPlot::mouseMoveEvent(QMouseEvent* event)
 {
     // Back from a wheel zoom's logarithmic scale, the curves themselves
-    // change and the whole plot is redrawn, not only the hover marks.
+    // change and the whole plot is redrawn, whatever the hover does.
     const bool scaleChanged = xAxis->scaleType() != QCPAxis::stLinear;
     xAxis->setScaleType(QCPAxis::stLinear);
     const QPointer<ErrorBitPlot> self(this);
@@ -605,6 +603,8 @@ void ErrorBitPlot::mouseMoveEvent(QMouseEvent* event)
     // A host may delete the plot from QCustomPlot's mouseMove signal.
     if (!self)
         return;
+    if (scaleChanged)
+        replot(QCustomPlot::rpRefreshHint);
 
     if (m_isMousePressed || graphCount() == 0)
         return;
@@ -621,7 +621,7 @@ void ErrorBitPlot::mouseMoveEvent(QMouseEvent* event)
     const double x = xAxis->pixelToCoord(event->pos().x());
     const double y = yAxis->pixelToCoord(event->pos().y());
     if (!xAxis->range().contains(x) || !yAxis->range().contains(y)) {
-        hideHover(scaleChanged);
+        hideHover();
         return;
     }
 
@@ -645,7 +645,7 @@ void ErrorBitPlot::mouseMoveEvent(QMouseEvent* event)
         const double d1 = std::fabs(m_tracerPoints[1].first - x);
         m_graphType = d0 < d1 ? FirstNearer : (d1 < d0 ? SecondNearer : EqualDistance);
     } else {
-        hideHover(scaleChanged);
+        hideHover();
         return;
     }
 
@@ -657,10 +657,7 @@ void ErrorBitPlot::mouseMoveEvent(QMouseEvent* event)
         m_straightLine->setVisible(true);
     }
     showToolTips(shown.first.join(QLatin1Char('\n')), event->globalPos() + QPoint(10, 10));
-    if (scaleChanged)
-        replot(QCustomPlot::rpRefreshHint);
-    else
-        replotHover();
+    replotHover();
 }
 
 } // namespace Tessera

@@ -90,9 +90,9 @@ private slots:
 private:
     void setGraphData(QPointer<QCPGraph>& graph, QCPItemTracer* tracer, const QColor& color, const QColor& fill,
                       const QString& name, const QVector<double>& keys, const QVector<double>& values);
-    // Hides the tool tip and the marks; redraws when something was shown,
-    // the whole plot when replotAll is set.
-    void hideHover(bool replotAll);
+    // Hides the tool tip and the marks; redraws their layer when something
+    // was shown.
+    void hideHover();
     void replotHover();
 
     // The plot owns graphs and items, but a host may clear them through the

@@ -76,6 +76,8 @@ FreezeTableView::FreezeTableView(QWidget* parent)
     QScrollBar* mainBar = m_mainTable->verticalScrollBar();
     for (TableViewWithProgress* part : {static_cast<TableViewWithProgress*>(m_leftTable), m_rightTable}) {
         connect(part->verticalScrollBar(), &QScrollBar::valueChanged, this, [this, part](int value) {
+            if (m_followingRows)
+                return;
             QScrollBar* lead = m_mainTable->verticalScrollBar();
             lead->setValue(value);
             // The main table leads: a part scrolled beyond its range comes
@@ -86,8 +88,10 @@ FreezeTableView::FreezeTableView(QWidget* parent)
         });
     }
     connect(mainBar, &QScrollBar::valueChanged, this, [this](int value) {
+        m_followingRows = true;
         followRows(m_leftTable, value, m_leftOutOfStep);
         followRows(m_rightTable, value, m_rightOutOfStep);
+        m_followingRows = false;
     });
 
     for (TableViewWithProgress* table : tables()) {
@@ -289,10 +293,9 @@ void FreezeTableView::setColumSortType(int col, EnumSortType type)
 void FreezeTableView::setRowHeight(int row, int height)
 {
     // The parts share the main table's row header: setting the height there
-    // sets it for all three, and the parts' calls find it already done.
-    for (TableViewWithProgress* table : tables())
-        table->setRowHeight(row, height);
-    updateFrozenTableSize();
+    // sets it for all three, and a change reaches updateFrozenTableSize()
+    // through the header's sectionResized.
+    m_mainTable->setRowHeight(row, height);
 }
 
 // ---------------------------------------------------------------------------
@@ -602,8 +605,10 @@ void FreezeTableView::slot_updateSectionWidth(int logicalIndex, int oldSize, int
 
 void FreezeTableView::slot_updateSectionHeight(int logicalIndex, int oldSize, int newSize)
 {
+    Q_UNUSED(logicalIndex)
     Q_UNUSED(oldSize)
-    m_leftTable->setRowHeight(logicalIndex, newSize);
-    m_rightTable->setRowHeight(logicalIndex, newSize);
+    Q_UNUSED(newSize)
+    // The parts share the main table's row header, so their rows already
+    // have the new height.
     updateFrozenTableSize();
 }

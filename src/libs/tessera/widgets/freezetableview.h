@@ -143,4 +143,7 @@ private:
     bool m_forwardingWheel = false;
     bool m_leftOutOfStep = false;
     bool m_rightOutOfStep = false;
+    // Set while the parts follow the main table, so that a part whose bar
+    // clamps the value does not pull the main table back.
+    bool m_followingRows = false;
 };
