@@ -298,7 +298,7 @@ void VComboBox::setShowPopupProperty(bool on)
 void VComboBox::setPopupX(int x)
 {
     if (m_popupStyle)
-        m_popupStyle->setPopupX(tessera::bounds::offset(x));
+        m_popupStyle->setPopupX(x);
 }
 
 void VComboBox::updateLanguage()

@@ -44,6 +44,9 @@ constexpr int pictureEdge(int value) { return std::clamp(value, 0, kMaxPictureEd
 
 inline QSize pictureSize(const QSize &s) { return QSize(pictureEdge(s.width()), pictureEdge(s.height())); }
 
+// A font weight as QFont takes it (0..99).
+constexpr int fontWeight(int value) { return std::clamp(value, 0, 99); }
+
 // Saturating int arithmetic for layout sums.
 constexpr int add(int a, int b)
 {

@@ -13,8 +13,6 @@
 
 namespace {
 constexpr int kMaxBlurRadius = 20;
-// QFont accepts weights on its own 0..99 scale only.
-constexpr int kMaxFontWeight = 99;
 } // namespace
 
 ShadowTextWidget::ShadowTextWidget(QWidget* parent)
@@ -106,7 +104,7 @@ void ShadowTextWidget::paintEvent(QPaintEvent* event)
     if (m_fontPixelSize > 0)
         font.setPixelSize(tessera::bounds::pictureEdge(m_fontPixelSize));
     font.setFamilies(m_fontFamilies);
-    font.setWeight(std::clamp(m_fontWeight, 0, kMaxFontWeight));
+    font.setWeight(tessera::bounds::fontWeight(m_fontWeight));
     painter.setFont(font);
 
     drawTextShadow(painter, m_text, rect(), m_blurRadius, m_offsetX, m_offsetY, m_shadowColor);

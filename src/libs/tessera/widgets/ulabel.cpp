@@ -50,7 +50,7 @@ void ULabel::setFontWeight(int weight)
 {
     QFont f = font();
     // QFont knows weights 0..99 only.
-    f.setWeight(qBound(0, weight, 99));
+    f.setWeight(tessera::bounds::fontWeight(weight));
     setFont(f);
 }
 
