@@ -161,7 +161,7 @@ void TestTranslations::liveLanguageChange()
     QCOMPARE(pageLabelText(selector, 0), QStringLiteral("1-25 of 53"));
     QCOMPARE(pageLabelText(selector, 1), QStringLiteral("Go to"));
     QCOMPARE(chooserLabelText(selector, 0), QStringLiteral("Show"));
-    QCOMPARE(chooserLabelText(selector, 1), QStringLiteral("per page"));
+    QCOMPARE(chooserLabelText(selector, 1), QStringLiteral("rows"));
     QCOMPARE(upgrade.m_okBtn->text(), QStringLiteral("Done"));
     QCOMPARE(upgrade.m_cancelBtn->text(), QStringLiteral("Cancel"));
 

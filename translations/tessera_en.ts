@@ -160,7 +160,7 @@
     </message>
     <message>
         <source>条记录</source>
-        <translation>per page</translation>
+        <translation>rows</translation>
     </message>
     <message>
         <source>跳至第</source>
