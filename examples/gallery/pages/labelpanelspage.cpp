@@ -261,7 +261,7 @@ QWidget* createLabelPanelsPage()
     }
     {
         QHBoxLayout* row = cellRow(layout, Qt::AlignTop);
-        row->setSpacing(22);
+        row->setSpacing(16);
         const auto group = [row](const QString& title, QLayout* content) {
             auto* box = new QVBoxLayout;
             box->setSpacing(4);
@@ -276,20 +276,21 @@ QWidget* createLabelPanelsPage()
             widget->setTitleText(title);
             widget->setExpandText(QStringLiteral("3 cards"));
             for (int i = 1; i <= 3; ++i) {
-                auto* item = new NClickLabel(QStringLiteral("Receiver card %1").arg(i), widget);
+                auto* item = new NClickLabel(QStringLiteral("Receiver %1").arg(i), widget);
                 item->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
                 widget->addItem(item);
             }
             widget->setExpanded(expanded);
-            widget->setFixedWidth(190);
+            widget->setFixedWidth(150);
             return widget;
         };
-        auto* sections = new QVBoxLayout;
-        sections->setSpacing(4);
-        sections->addWidget(expandSection(QStringLiteral("Left cabinet"), true));
-        ExpandWidget* collapsed = expandSection(QStringLiteral("Right cabinet"), false);
+        // Side by side, so that opening the closed one does not grow the page.
+        auto* sections = new QHBoxLayout;
+        sections->setSpacing(24);
+        sections->addWidget(expandSection(QStringLiteral("Left"), true), 0, Qt::AlignTop);
+        ExpandWidget* collapsed = expandSection(QStringLiteral("Right"), false);
         collapsed->setExpandStatus(ExpandLabel::Error);
-        sections->addWidget(collapsed);
+        sections->addWidget(collapsed, 0, Qt::AlignTop);
         group(QStringLiteral("ExpandWidget: open, closed"), sections);
 
         auto* area = new Tessera::BaseScrollArea(page);
@@ -298,10 +299,10 @@ QWidget* createLabelPanelsPage()
         for (int i = 1; i <= 8; ++i)
             contentLayout->addWidget(new QLabel(QStringLiteral("Scrolled row %1, wider than the area").arg(i)));
         area->setWidget(content);
-        area->setFixedSize(170, 100);
+        area->setFixedSize(160, 100);
         auto* areaBox = new QVBoxLayout;
         areaBox->addWidget(area);
-        group(QStringLiteral("Tessera::BaseScrollArea"), areaBox);
+        group(QStringLiteral("BaseScrollArea"), areaBox);
 
         auto* bars = new QGridLayout;
         bars->setHorizontalSpacing(8);
@@ -320,7 +321,7 @@ QWidget* createLabelPanelsPage()
             bars->addWidget(label, barRow, 0, Qt::AlignRight | Qt::AlignVCenter);
             bars->addWidget(bar, barRow++, 1, Qt::AlignVCenter);
         }
-        group(QStringLiteral("Tessera::ProgressBarEx"), bars);
+        group(QStringLiteral("ProgressBarEx"), bars);
         row->addStretch(1);
     }
 
