@@ -57,6 +57,20 @@ QHBoxLayout* strip(std::initializer_list<QWidget*> widgets)
     return layout;
 }
 
+// The host's palette gives disabled text the enabled colour; a disabled
+// sample gets the faded text a host would give it. (Widgets styled by
+// sheets take no palette from their parents, so each sample gets its own.)
+void fadeWhenDisabled(QWidget* widget)
+{
+    QPalette palette = widget->palette();
+    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
+        QColor faded = palette.color(QPalette::Active, role);
+        faded.setAlpha(77);
+        palette.setColor(QPalette::Disabled, role, faded);
+    }
+    widget->setPalette(palette);
+}
+
 // Puts a button into the look of one state without a real mouse.
 void showState(NStyleButton* button, const QString& state)
 {
@@ -166,6 +180,7 @@ QWidget* createButtonsPage()
     pushDisabled->setFixedSize(120, 28);
     pushDisabled->setText(QStringLiteral("Short"));
     pushDisabled->setEnabled(false);
+    fadeWhenDisabled(pushDisabled);
     column->addLayout(strip({captioned(fits, QStringLiteral("fits")), captioned(elided, QStringLiteral("elided")),
                              captioned(pushDisabled, QStringLiteral("disabled"))}));
     column->addSpacing(10);
