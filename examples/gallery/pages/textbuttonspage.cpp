@@ -177,7 +177,10 @@ QWidget* createTextButtonsPage()
 
     auto* withIcon = toolTips(Qt::Vertical, QStringLiteral("Icon above"));
     withIcon->setIcon(QApplication::style()->standardIcon(QStyle::SP_MessageBoxInformation));
-    auto* withMovie = toolTips(Qt::Horizontal, QStringLiteral("Movie beside"));
+    auto* withMovie = toolTips(Qt::Horizontal, QStringLiteral("Movie"));
+    // A movie plays at its own size: the icon label takes the 50 x 50 of
+    // the bundle's animation.
+    withMovie->setIconSize(QSize(50, 50));
     withMovie->setMovie(QStringLiteral(":/image/messagebox/loading.gif"));
     auto* withFrames = toolTips(Qt::Vertical, QStringLiteral("Loading"));
     withFrames->startGif();
@@ -185,9 +188,9 @@ QWidget* createTextButtonsPage()
     noText->setIcon(QApplication::style()->standardIcon(QStyle::SP_MessageBoxWarning));
     noText->setTextVisible(false);
     addRow(rowTitle(QStringLiteral("ToolTipsButton"), QStringLiteral("icon with caption")),
-           strip({captioned(withIcon, QStringLiteral("vertical")), captioned(withMovie, QStringLiteral("movie")),
-                  captioned(withFrames, QStringLiteral("host's frames")),
-                  captioned(noText, QStringLiteral("caption hidden"))}));
+           strip({captioned(withIcon, QStringLiteral("vertical")), captioned(withMovie, QStringLiteral("horizontal, movie")),
+                  captioned(withFrames, QStringLiteral("host frames")),
+                  captioned(noText, QStringLiteral("no caption"))}));
 
     auto* ipRows = new QVBoxLayout;
     ipRows->setSpacing(6);
