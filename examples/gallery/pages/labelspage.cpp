@@ -89,7 +89,7 @@ QWidget* createLabelsPage()
                   {Qt::ElideMiddle, kLongText, QStringLiteral("elided middle")},
                   {Qt::ElideLeft, kLongText, QStringLiteral("elided left")},
                   {Qt::ElideRight, QStringLiteral("<b>Rich</b> text that is elided as markup"),
-                   QStringLiteral("rich: tags count as text")}};
+                   QStringLiteral("rich (tags count)")}};
     SampleRow elidedRow(column);
     for (const auto& entry : elided) {
         auto* label = new Tessera::LabelEx(page);
