@@ -5,7 +5,10 @@
 #include "support/mouse.h"
 #include "support/testmain.h"
 
+#include <zrwidgets/qssloader.h>
+
 #include <QAbstractButton>
+#include <QFontInfo>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPointer>
@@ -71,6 +74,7 @@ private slots:
     void linefeedSizing();
     void noteSizing_data();
     void noteSizing();
+    void noteNoLargerThanText();
     void buttonSizeRefitsText();
     void dragByAnyPoint();
     void bareBox();
@@ -339,6 +343,19 @@ void TestCustomMessageBox::noteSizing()
     box.setLinefeedInformation(QStringLiteral("T"), QStringLiteral("Saved."), QPixmap(), false, false, false, true,
                                QString(), QStringLiteral("OK"), QStringLiteral("Cancel"));
     QCOMPARE(box.height(), before.height() + expected.height() + 44);
+}
+
+void TestCustomMessageBox::noteNoLargerThanText()
+{
+    // The library's sheet sets the text's size and only the note's colour:
+    // the note must not come out in the larger window font.
+    ProbeBox box(false);
+    box.setStyleSheet(QssLoader::load(QStringLiteral(":/style/global_style.css")));
+    box.setNoteText(QStringLiteral("Cards that were offline keep their old settings."));
+    const int textPixels = QFontInfo(box.m_textLabel->font()).pixelSize();
+    QCOMPARE(textPixels, 12);
+    QVERIFY(QFontInfo(box.m_noteLabel->font()).pixelSize() <= textPixels);
+    QVERIFY(box.m_noteLabel->fontMetrics().height() <= box.m_textLabel->fontMetrics().height());
 }
 
 void TestCustomMessageBox::buttonSizeRefitsText()

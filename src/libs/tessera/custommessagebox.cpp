@@ -5,6 +5,7 @@
 #include "dialogplacement_p.h"
 #include "dialogshadow_p.h"
 
+#include <QFontInfo>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -333,7 +334,16 @@ void CustomModelMessageBox::setLinefeedInformation(const QString& title, const Q
 
 void CustomModelMessageBox::setNoteText(QString text)
 {
+    // The note is a remark on the text: it never stands out larger than the
+    // text, whose size the sheets give.
+    m_textLabel->ensurePolished();
     m_noteLabel->ensurePolished();
+    const int textPixels = QFontInfo(m_textLabel->font()).pixelSize();
+    if (QFontInfo(m_noteLabel->font()).pixelSize() > textPixels && textPixels > 0) {
+        QFont noteFont = m_noteLabel->font();
+        noteFont.setPixelSize(textPixels);
+        m_noteLabel->setFont(noteFont);
+    }
     const QFontMetrics metrics = m_noteLabel->fontMetrics();
     const int w = tessera::bounds::edge(metrics.horizontalAdvance(text));
     const int h = metrics.height();
