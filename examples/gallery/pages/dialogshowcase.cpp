@@ -12,6 +12,7 @@
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
@@ -42,7 +43,9 @@ QString hostSheet()
         "QPushButton[class=\"NoActive\"]:pressed { background-color: #ffffff; color: #303038; border: none; }"
         "QPushButton[class=\"NoActive\"]:disabled { color: rgba(255, 255, 255, 0.3);"
         " border: 1px solid rgba(128, 128, 128, 0.5); }"
-        "QLabel#QLabel_14px_96_normal { font-size: 14px; color: rgba(255, 255, 255, 0.96); }");
+        "QLabel#QLabel_14px_96_normal { font-size: 14px; color: rgba(255, 255, 255, 0.96); }"
+        // The dialogs' buttons in the size of the dialogs' titles.
+        "NStyleButton, QPushButton[class], QPushButton[custommessageBtn] { font-size: 14px; }");
 }
 
 QString hintSheet()
@@ -61,6 +64,7 @@ QLabel* heading(const QString& text)
     auto* label = new QLabel(text);
     label->setStyleSheet(QStringLiteral("color: rgba(255, 255, 255, 0.92); font-weight: 600; font-size: 15px;"
                                         " padding: 6px 0px 0px 0px;"));
+    label->setIndent(0);
     return label;
 }
 
@@ -70,6 +74,24 @@ QLabel* caption(const QString& text)
     label->setStyleSheet(QStringLiteral("color: rgb(168, 168, 176); font-size: 13px;"));
     label->setWordWrap(true);
     return label;
+}
+
+QLabel* statusLabel(const QString& text)
+{
+    auto* label = new QLabel(text);
+    label->setStyleSheet(QStringLiteral("color: rgba(255, 255, 255, 0.85); font-size: 14px;"));
+    return label;
+}
+
+QLineEdit* lineEdit(const QString& text, QWidget* parent)
+{
+    auto* edit = new QLineEdit(text, parent);
+    edit->setStyleSheet(QStringLiteral("QLineEdit { background: rgb(56, 60, 61); border: 1px solid #43434B;"
+                                       " border-radius: 2px; color: rgba(255, 255, 255, 0.96); padding: 2px 6px;"
+                                       " font-size: 14px; }"
+                                       "QLineEdit:hover { border-color: rgb(197, 221, 254); }"
+                                       "QLineEdit:focus { border-color: rgb(47, 84, 235); }"));
+    return edit;
 }
 
 QLabel* bodyText(const QString& text)
@@ -91,8 +113,11 @@ NStyleButton* launcher(const QString& text, QWidget* parent)
 void alignLaunchers(const QList<NStyleButton*>& buttons)
 {
     int width = 0;
-    for (NStyleButton* button : buttons)
+    for (NStyleButton* button : buttons) {
+        // In the font the page's sheet gives it.
+        button->ensurePolished();
         width = std::max(width, button->fontMetrics().horizontalAdvance(button->text()));
+    }
     for (NStyleButton* button : buttons)
         button->setFixedWidth(width + 36);
 }

@@ -14,6 +14,7 @@
 class NStyleButton;
 class QGridLayout;
 class QLabel;
+class QLineEdit;
 class QWidget;
 
 namespace DialogShowcase {
@@ -34,6 +35,8 @@ QString hostTextSheet();
 QLabel* heading(const QString& text);
 QLabel* caption(const QString& text);
 QLabel* bodyText(const QString& text);
+QLabel* statusLabel(const QString& text);
+QLineEdit* lineEdit(const QString& text, QWidget* parent);
 NStyleButton* launcher(const QString& text, QWidget* parent);
 // Gives the page's launchers one width, that of the widest text.
 void alignLaunchers(const QList<NStyleButton*>& buttons);

@@ -71,14 +71,10 @@ public:
 CommonDialog* makeCommonDialog(QWidget* parent)
 {
     auto* dialog = new CommonDialog(parent);
-    dialog->setStyleSheet(hostSheet()
-                          + QStringLiteral("QLineEdit { background: rgb(56, 60, 61); border: 1px solid #43434B;"
-                                           " border-radius: 2px; color: rgba(255, 255, 255, 0.96);"
-                                           " padding: 2px 6px; font-size: 14px; }"
-                                           "QLineEdit:focus { border-color: rgb(47, 84, 235); }"));
+    dialog->setStyleSheet(hostSheet());
     dialog->setTitleLabel(QStringLiteral("Rename preset"));
     auto* border = new VDialogViewBorder;
-    auto* edit = new QLineEdit(QStringLiteral("Evening show"));
+    QLineEdit* edit = lineEdit(QStringLiteral("Evening show"), nullptr);
     border->setBorder(edit);
     dialog->setContentWidget(border);
     dialog->setDialogSize(360, 150);
@@ -124,8 +120,9 @@ QWidget* createDialogsPage()
 {
     QGridLayout* grid = nullptr;
     QWidget* page = DialogShowcase::page(&grid);
-    auto* result = new QLabel(QStringLiteral("Result: -"));
-    result->setStyleSheet(QStringLiteral("color: rgba(255, 255, 255, 0.85);"));
+    // The dialogs open over the page and take the host's look from it.
+    page->setStyleSheet(hostSheet());
+    QLabel* result = statusLabel(QStringLiteral("Result: -"));
     QPointer<QLabel> resultGuard = result;
     const auto report = [resultGuard](const QString& what, int code) {
         if (resultGuard)
@@ -183,7 +180,7 @@ QWidget* createDialogsPage()
     alignLaunchers(launchers);
 
     grid->addWidget(heading(QStringLiteral("Watermark")), row++, 0, 1, 2);
-    auto* watermark = new QLineEdit(g_watermarkText, page);
+    QLineEdit* watermark = lineEdit(g_watermarkText, page);
     QObject::connect(watermark, &QLineEdit::textChanged, page, [](const QString& text) { g_watermarkText = text; });
     grid->addWidget(watermark, row, 0);
     grid->addWidget(caption(QStringLiteral("The WatermarkDialog's stamp; \" · \" starts its second line.")), row++, 1);

@@ -119,7 +119,7 @@ QString boxSheet()
     return hostSheet() + hintSheet()
         + QStringLiteral(
                "QLabel#ModelDialogUITipLabel { font-size: 14px; }"
-               "QCheckBox { color: rgba(255, 255, 255, 0.85); spacing: 8px; }"
+               "QCheckBox { color: rgba(255, 255, 255, 0.85); spacing: 8px; font-size: 14px; }"
                "QCheckBox::indicator { width: 16px; height: 16px; }"
                "QCheckBox::indicator:unchecked { image: url(:/image/checkbox/Light/Checkbox_notselected_normal.png); }"
                "QCheckBox::indicator:unchecked:hover { image: url(:/image/checkbox/Light/Checkbox_notselected_hover.png); }"
@@ -139,8 +139,7 @@ QWidget* createMessageBoxPage()
     int row = 0;
     grid->addWidget(heading(QStringLiteral("ModelDialog: one static call per question")), row++, 0, 1, 2);
 
-    auto* resultLabel = new QLabel(QStringLiteral("Result: -"), page);
-    resultLabel->setStyleSheet(QStringLiteral("color: rgba(255, 255, 255, 0.85);"));
+    QLabel* resultLabel = statusLabel(QStringLiteral("Result: -"));
     // The page may be gone by the time a modal box returns (the host quits
     // from inside the box's loop).
     QPointer<QLabel> result = resultLabel;
@@ -177,8 +176,8 @@ QWidget* createMessageBoxPage()
 
     grid->addWidget(heading(QStringLiteral("Watermark over the boxes")), row++, 0, 1, 2);
     auto* watermarkRow = new QHBoxLayout;
-    auto* lineOne = new QLineEdit(g_watermark.value(0), page);
-    auto* lineTwo = new QLineEdit(g_watermark.value(1), page);
+    QLineEdit* lineOne = lineEdit(g_watermark.value(0), page);
+    QLineEdit* lineTwo = lineEdit(g_watermark.value(1), page);
     watermarkRow->addWidget(lineOne);
     watermarkRow->addWidget(lineTwo);
     const auto store = [lineOne, lineTwo] {

@@ -125,8 +125,7 @@ QWidget* createProgressDialogsPage()
     QWidget* page = DialogShowcase::page(&grid);
     // The dialogs open over the page and take the host's look from it.
     page->setStyleSheet(hostSheet());
-    auto* status = new QLabel(QStringLiteral("-"));
-    status->setStyleSheet(QStringLiteral("color: rgba(255, 255, 255, 0.85);"));
+    QLabel* status = statusLabel(QStringLiteral("Status: -"));
     int row = 0;
     QList<NStyleButton*> launchers;
     const auto addRow = [&](const QString& button, const QString& text, std::function<void()> open) {

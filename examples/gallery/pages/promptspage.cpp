@@ -71,8 +71,8 @@ QWidget* createPromptsPage()
                          3, false);
     cut->updateTextV2();
     grid->addWidget(cut, row++, 1);
-    grid->addWidget(caption(QStringLiteral("Black strip")), row, 0);
-    auto* plain = editHint(page, QStringLiteral("setNormalBackgroud(): black, without border."), 0, false);
+    grid->addWidget(caption(QStringLiteral("setNormalBackgroud")), row, 0);
+    auto* plain = editHint(page, QStringLiteral("Black, without a border."), 0, false);
     plain->setNormalBackgroud();
     grid->addWidget(plain, row++, 1);
 
