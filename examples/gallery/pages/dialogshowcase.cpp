@@ -160,7 +160,7 @@ void dismiss(QWidget* modal)
 bool shootModal(const QString& dir, const QString& file, const std::function<void()>& open)
 {
     bool written = false;
-    // Both timers end with this call; they are children of nothing else.
+    // Both timers live for this call only.
     QTimer poll;
     poll.setInterval(10);
     QObject::connect(&poll, &QTimer::timeout, [&] {

@@ -4,7 +4,6 @@
 
 #include <tessera/tessera.h>
 
-#include <QApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>

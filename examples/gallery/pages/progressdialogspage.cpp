@@ -4,7 +4,6 @@
 
 #include <tessera/tessera.h>
 
-#include <QApplication>
 #include <QGraphicsScene>
 #include <QGraphicsView>
 #include <QGridLayout>

@@ -4,12 +4,11 @@
 
 #include <tessera/tessera.h>
 
-#include <QApplication>
 #include <QGridLayout>
 #include <QLabel>
 #include <QPointer>
 #include <QTimer>
-#include <QVBoxLayout>
+#include <QEventLoop>
 
 #include <functional>
 
