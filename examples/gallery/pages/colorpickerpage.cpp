@@ -55,18 +55,18 @@ QWidget* createColorPickerPage()
     grid->setHorizontalSpacing(12);
 
     auto* discPage = embeddedPicker(QColor(40, 120, 220), page);
-    grid->addWidget(caption(QStringLiteral("Disc page: hue and saturation on the disc, value on the strip")), 0, 0,
+    grid->addWidget(caption(QStringLiteral("Disc page: disc for hue and saturation, strip for value")), 0, 0,
                     Qt::AlignTop);
     grid->addWidget(discPage, 1, 0, Qt::AlignTop);
 
     auto* sliderPage = embeddedPicker(QColor(230, 120, 30), page);
     sliderPage->page2Btn()->setChecked(true);
-    grid->addWidget(caption(QStringLiteral("Slider page: R, G, B and H, S, I sliders")), 0, 1, Qt::AlignTop);
+    grid->addWidget(caption(QStringLiteral("Slider page: R, G, B, H, S and I sliders")), 0, 1, Qt::AlignTop);
     grid->addWidget(sliderPage, 1, 1, Qt::AlignTop);
 
     auto* noTitle = embeddedPicker(QColor(128, 128, 128), page);
     noTitle->setTitleBarVisible(false);
-    grid->addWidget(caption(QStringLiteral("Without title bar, grey (achromatic: H shows 0)")), 0, 2, Qt::AlignTop);
+    grid->addWidget(caption(QStringLiteral("Without title bar; grey, so H shows 0")), 0, 2, Qt::AlignTop);
     grid->addWidget(noTitle, 1, 2, Qt::AlignTop);
 
     auto* reported = new QLabel(QStringLiteral("Reported: -"));
@@ -90,6 +90,7 @@ QWidget* createColorPickerPage()
     }
     auto* row = new QHBoxLayout;
     row->addWidget(open);
+    row->addSpacing(12);
     row->addWidget(reported);
     row->addWidget(swatch);
     row->addStretch();
