@@ -24,6 +24,9 @@ QToolButton[isTitleBarCloseButton="true"]:hover {
 QToolButton[isTitleBarCloseButton="true"]:pressed {
     border-image: url(":/brindle/resource/image/titlebar/menu_close_pressed.png");
 }
+QToolButton[isTitleBarCloseButton="true"]:disabled {
+    border-image: url(":/brindle/resource/image/titlebar/menu_close_disable.png");
+}
 QPushButton#launcher { color: #ffffff; background: #2f54eb; border: none; border-radius: 4px; padding: 6px 16px; }
 QPushButton#launcher:hover { background: #4a6cf0; }
 )";

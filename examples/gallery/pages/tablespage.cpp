@@ -121,7 +121,8 @@ private:
 
 // The host's looks for the table family, matched through the dynamic
 // properties the way a host's own style sheet does: sort, filter and search
-// marks, and check boxes that show all three states.
+// marks, and check boxes that show all three states with the faces of the
+// host's check-box preset (which the header's painted box takes).
 const char* const kHostSheet = R"(
 QLabel[SortButtonIcon="normal"] { image: url(":/image/spinbox/up_disable.png"); }
 QLabel[SortButtonIcon="positive"] { image: url(":/image/spinbox/up_normal.png"); }
@@ -138,17 +139,17 @@ QToolButton[SearchBtn="selectAll"], QToolButton[SearchBtn="hoverOrFiltering"], Q
 QToolButton[SearchBtn="selectAll"]:hover, QToolButton[SearchBtn="hoverOrFiltering"] { color: #ffffff; }
 QCheckBox::indicator, QTableView::indicator { width: 16px; height: 16px; }
 QCheckBox::indicator:unchecked, QTableView::indicator:unchecked {
-    border-image: url(":/image/checkbox/ChackBox_notselected_normal@2x.png");
+    border-image: url(":/image/checkbox/Light/Checkbox_notselected_normal.png");
 }
-QCheckBox::indicator:unchecked:hover { border-image: url(":/image/checkbox/ChackBox_notselected_hover@2x.png"); }
+QCheckBox::indicator:unchecked:hover { border-image: url(":/image/checkbox/Light/Checkbox_notselected_hover.png"); }
 QCheckBox::indicator:checked, QTableView::indicator:checked {
-    border-image: url(":/image/checkbox/ChackBox_selected_normal@2x.png");
+    border-image: url(":/image/checkbox/Light/Checkbox_selected_normal.png");
 }
-QCheckBox::indicator:checked:hover { border-image: url(":/image/checkbox/ChackBox_selected_hover@2x.png"); }
+QCheckBox::indicator:checked:hover { border-image: url(":/image/checkbox/Light/Checkbox_selected_hover.png"); }
 QCheckBox::indicator:indeterminate, QTableView::indicator:indeterminate {
-    border-image: url(":/image/checkbox/ChackBox_mixselected_normal@2x.png");
+    border-image: url(":/image/checkbox/Light/Checkbox_mix_normal.png");
 }
-QCheckBox::indicator:indeterminate:hover { border-image: url(":/image/checkbox/ChackBox_mixselected_hover@2x.png"); }
+QCheckBox::indicator:indeterminate:hover { border-image: url(":/image/checkbox/Light/Checkbox_mix_hover.png"); }
 )";
 
 QLabel* caption(const QString& text, QWidget* parent)
