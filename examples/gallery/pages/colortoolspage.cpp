@@ -81,7 +81,10 @@ QWidget* createColorToolsPage()
     strip->setFixedSize(28, 179);
     strip->setFrameShape(QFrame::StyledPanel);
     strip->setFrameShadow(QFrame::Raised);
-    auto* picked = new CommonDisplay::ColorButtonEx(QColor(255, 0, 0), page);
+    // All three start on the same colour.
+    disc->setHueSaturation(0, 230);
+    strip->slot_setColor(0, 230, 255);
+    auto* picked = new CommonDisplay::ColorButtonEx(QColor::fromHsv(0, 230, 255), page);
     picked->setFixedSize(80, 30);
     QObject::connect(disc, &DisplayAdjust::CircleTemperatureWidget::valueChanged, strip, [strip](int r, int g, int b) {
         const QColor c(r, g, b);
@@ -108,10 +111,9 @@ QWidget* createColorToolsPage()
     grid->addLayout(liveRow, row++, 0, 1, 2);
 
     // Discs placed from HSV, beside the picture fitting.
-    grid->addWidget(caption(QStringLiteral("Discs placed by setHueSaturation (30, 220), (200, 128) and (0, 0)")),
+    grid->addWidget(caption(QStringLiteral("Placed by setHueSaturation: (30, 220), (200, 128), (0, 0)")),
                     row, 0);
-    grid->addWidget(caption(QStringLiteral("tessera::InputLayoutStrategy: fitted centred, never enlarged, at the "
-                                           "top-left")),
+    grid->addWidget(caption(QStringLiteral("InputLayoutStrategy, never enlarging")),
                     row++, 1);
     // Full saturation puts the marker's centre on the rim itself, half of it
     // outside the disc: the examples stay within.
