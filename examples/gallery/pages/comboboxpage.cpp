@@ -62,7 +62,8 @@ QLabel* noState()
 
 // Shows the hover look without a real mouse: once the combo is on screen the
 // cursor is put over it, only where no user's cursor can be taken over (the
-// offscreen screenshots).
+// offscreen screenshots). When the page goes, the cursor goes back, so that
+// the next page shows no hover it did not ask for.
 class HoverOnShow : public QObject
 {
 public:
@@ -79,16 +80,26 @@ public:
             QTimer::singleShot(0, this, [this] {
                 if (!m_widget || !m_widget->isVisible())
                     return;
+                if (!m_moved) {
+                    m_restore = QCursor::pos();
+                    m_moved = true;
+                }
                 QCursor::setPos(m_widget->mapToGlobal(m_widget->rect().center()));
                 m_widget->setAttribute(Qt::WA_UnderMouse, true);
                 m_widget->update();
             });
+        } else if (watched == m_widget && event->type() == QEvent::Hide && m_moved) {
+            m_moved = false;
+            m_widget->setAttribute(Qt::WA_UnderMouse, false);
+            QCursor::setPos(m_restore);
         }
         return QObject::eventFilter(watched, event);
     }
 
 private:
     QPointer<QWidget> m_widget;
+    QPoint m_restore;
+    bool m_moved = false;
 };
 
 void showHover(VComboBox* combo)
