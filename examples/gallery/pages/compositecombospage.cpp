@@ -20,9 +20,9 @@ const char* const kComboFace =
     "QComboBox { background: rgb(40, 40, 40); border: 1px solid rgb(70, 70, 78); border-radius: 2px; color: #EFEFEF; }"
     "QComboBox:disabled { background: rgba(40, 40, 40, 0.4); border-color: rgba(67, 67, 75, 0.3); }"
     "QComboBox::drop-down { subcontrol-origin: padding; subcontrol-position: top right; border: none; width: 20px; }"
-    "QComboBox::down-arrow { image: url(:/image/vcombox/combBox_normal.png); width: 12px; height: 5px; }"
-    "QComboBox::down-arrow:on { image: url(:/image/vcombox/combBox_down.png); }"
-    "QComboBox::down-arrow:disabled { image: url(:/image/vcombox/combBox_disabled.png); }"
+    "QComboBox::down-arrow { border-image: url(:/image/vcombox/combBox_normal.png); width: 11px; height: 6px; }"
+    "QComboBox::down-arrow:on { border-image: url(:/image/vcombox/combBox_down.png); }"
+    "QComboBox::down-arrow:disabled { border-image: url(:/image/vcombox/combBox_disabled.png); }"
     "QComboBox[Mixed=\"true\"] { border-color: rgb(208, 168, 43); }";
 
 // The host's dimmed text for disabled line edits (the combos' editors keep
