@@ -19,6 +19,7 @@
 #include <QPointer>
 #include <QProxyStyle>
 #include <QResource>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QStyleFactory>
 #include <QStyleOptionComboBox>
@@ -261,6 +262,8 @@ private slots:
     void popupOpensAtPopupX();
     void popupMeasuresOneRow_data();
     void popupMeasuresOneRow();
+    void popupShowsEveryRow_data();
+    void popupShowsEveryRow();
     void popupXIsBounded_data();
     void popupXIsBounded();
     void deletedFromItsSignals_data();
@@ -824,6 +827,60 @@ void TestVComboBox::popupMeasuresOneRow()
         QCOMPARE(firstHeight, lastHeight);
     }
     combo.hidePopup();
+}
+
+void TestVComboBox::popupShowsEveryRow_data()
+{
+    QTest::addColumn<bool>("icons");
+    QTest::newRow("one-line texts") << false;
+    QTest::newRow("rows with icons") << true;
+}
+
+void TestVComboBox::popupShowsEveryRow()
+{
+    QFETCH(bool, icons);
+    // A host with a sheet of its own for the whole application, and the
+    // combo with the library's sheet: the popup's rows get their height
+    // from the combo's sheet only once the popup is polished.
+    struct AppSheet {
+        QString previous = qApp->styleSheet();
+        AppSheet() { qApp->setStyleSheet(QssLoader::load(QStringLiteral(":/style/global_style.css"))); }
+        ~AppSheet() { qApp->setStyleSheet(previous); }
+    } appSheet;
+
+    QWidget window;
+    window.resize(240, 80);
+    auto* combo = new VComboBox(&window, true, false);
+    combo->setGeometry(10, 10, 180, 24);
+    QPixmap swatch(16, 11);
+    swatch.fill(Qt::red);
+    const QStringList items = {QStringLiteral("Red"), QStringLiteral("Green"), QStringLiteral("Blue"),
+                               QStringLiteral("No colour")};
+    for (const QString& item : items) {
+        if (icons)
+            combo->addItem(QIcon(swatch), item);
+        else
+            combo->addItem(item);
+    }
+    combo->setCurrentIndex(0);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+    combo->showPopup();
+    QCoreApplication::processEvents();
+    QAbstractItemView* view = combo->view();
+    QVERIFY(view->isVisible());
+    // The rows follow each other at their own height, and the list holds
+    // them all: nothing to scroll, the last row whole inside the list.
+    for (int row = 1; row < items.size(); ++row)
+        QCOMPARE(view->visualRect(combo->model()->index(row, 0)).top(),
+                 view->visualRect(combo->model()->index(row - 1, 0)).bottom() + 1);
+    QCOMPARE(view->verticalScrollBar()->maximum(), 0);
+    const QRect last = view->visualRect(combo->model()->index(items.size() - 1, 0));
+    QVERIFY2(view->viewport()->rect().contains(last), qPrintable(QStringLiteral("%1 in %2")
+                                                                   .arg(last.bottom())
+                                                                   .arg(view->viewport()->height())));
+    combo->hidePopup();
 }
 
 void TestVComboBox::popupXIsBounded_data()

@@ -12,7 +12,9 @@
 #include <QListView>
 #include <QPainter>
 #include <QPointer>
+#include <QShowEvent>
 #include <QTimer>
+#include <QVBoxLayout>
 
 namespace {
 
@@ -23,17 +25,45 @@ QIcon swatch(const QColor& colour)
     return QIcon(pixmap);
 }
 
+// Wide enough for the longest item of the states: only the "elided" state's
+// own long text is cut.
+constexpr int kComboWidth = 150;
+
 VComboBox* makeCombo(QWidget* parent, bool styled)
 {
     auto* combo = new VComboBox(parent, true, !styled);
     combo->addItems({QStringLiteral("1920 x 1080"), QStringLiteral("3840 x 2160"), QStringLiteral("1280 x 720")});
-    combo->setFixedSize(130, 24);
+    combo->setFixedSize(kComboWidth, 24);
     return combo;
+}
+
+QLabel* heading(const QString& text)
+{
+    auto* label = new QLabel(text);
+    label->setStyleSheet(QStringLiteral("color: #EFEFEF; font-weight: bold;"));
+    return label;
+}
+
+QLabel* caption(const QString& text)
+{
+    auto* label = new QLabel(text);
+    label->setStyleSheet(QStringLiteral("color: rgba(255, 255, 255, 0.6);"));
+    return label;
+}
+
+// Marks a state a column does not show.
+QLabel* noState()
+{
+    auto* label = new QLabel(QStringLiteral("\u2014"));
+    label->setStyleSheet(QStringLiteral("color: rgba(255, 255, 255, 0.25);"));
+    label->setAlignment(Qt::AlignCenter);
+    return label;
 }
 
 // Shows the hover look without a real mouse: once the combo is on screen the
 // cursor is put over it, only where no user's cursor can be taken over (the
-// offscreen screenshots).
+// offscreen screenshots). When the page goes, the cursor goes back, so that
+// the next page shows no hover it did not ask for.
 class HoverOnShow : public QObject
 {
 public:
@@ -50,16 +80,26 @@ public:
             QTimer::singleShot(0, this, [this] {
                 if (!m_widget || !m_widget->isVisible())
                     return;
+                if (!m_moved) {
+                    m_restore = QCursor::pos();
+                    m_moved = true;
+                }
                 QCursor::setPos(m_widget->mapToGlobal(m_widget->rect().center()));
                 m_widget->setAttribute(Qt::WA_UnderMouse, true);
                 m_widget->update();
             });
+        } else if (watched == m_widget && event->type() == QEvent::Hide && m_moved) {
+            m_moved = false;
+            m_widget->setAttribute(Qt::WA_UnderMouse, false);
+            QCursor::setPos(m_restore);
         }
         return QObject::eventFilter(watched, event);
     }
 
 private:
     QPointer<QWidget> m_widget;
+    QPoint m_restore;
+    bool m_moved = false;
 };
 
 void showHover(VComboBox* combo)
@@ -68,17 +108,19 @@ void showHover(VComboBox* combo)
         new HoverOnShow(combo);
 }
 
-// One combo per state, top to bottom.
-void addStateColumn(QGridLayout* grid, int column, bool styled, QWidget* page)
+// One combo per state, top to bottom, from the grid's row `row` on.
+void addStateColumn(QGridLayout* grid, int row, int column, bool styled, QWidget* page)
 {
-    int row = 1;
     grid->addWidget(makeCombo(page, styled), row++, column);
 
-    VComboBox* hover = makeCombo(page, styled);
-    grid->addWidget(hover, row++, column);
     // One cursor: the hover look is shown with the library's sheet only.
-    if (styled)
+    if (styled) {
+        VComboBox* hover = makeCombo(page, styled);
+        grid->addWidget(hover, row++, column);
         showHover(hover);
+    } else {
+        grid->addWidget(noState(), row++, column);
+    }
 
     VComboBox* mixed = makeCombo(page, styled);
     mixed->setIsShowCustomText(true);
@@ -107,11 +149,28 @@ void addStateColumn(QGridLayout* grid, int column, bool styled, QWidget* page)
     grid->addWidget(disabled, row++, column);
 }
 
+// A list that places its rows again once it is shown: its rows take their
+// height from its sheet only when it is polished, after the rows were
+// first placed.
+class RowList : public QListView
+{
+public:
+    using QListView::QListView;
+
+protected:
+    void showEvent(QShowEvent* event) override
+    {
+        QListView::showEvent(event);
+        doItemsLayout();
+    }
+};
+
 // The rows of an open popup, drawn by one of the delegates: a list view on
 // the combo's own model, with the combo as the delegate's parent.
 QListView* delegateList(VComboBox* combo, QAbstractItemDelegate* delegate, int selectedRow, QWidget* page)
 {
-    auto* list = new QListView(page);
+    auto* list = new RowList(page);
+    list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     list->setModel(combo->model());
     list->setItemDelegate(delegate);
     list->setFixedSize(200, 4 * 22 + 2);
@@ -130,44 +189,66 @@ VComboBox* plainDelegateCombo(QWidget* parent)
     combo->setItemData(2, true, Qt::UserRole + 1000); // stands for differing values
     combo->addItem(QStringLiteral("No colour"));
     combo->setCurrentIndex(1);
-    combo->setFixedSize(130, 24);
+    combo->setFixedSize(kComboWidth, 24);
     combo->view()->setItemDelegate(new VComboBoxDelegate(combo));
     return combo;
+}
+
+// A delegate's block: its name, the combo it is installed on, and the rows of
+// its open popup.
+void addDelegateBlock(QVBoxLayout* column, const QString& name, VComboBox* combo, QAbstractItemDelegate* delegate,
+                      int selectedRow, QWidget* page)
+{
+    column->addWidget(heading(name));
+    column->addWidget(combo);
+    column->addWidget(delegateList(combo, delegate, selectedRow, page));
+    column->addSpacing(10);
 }
 
 QWidget* createComboBoxPage()
 {
     auto* page = new QWidget;
     auto* outer = new QHBoxLayout(page);
+    outer->setContentsMargins(10, 10, 10, 10);
 
     auto* grid = new QGridLayout;
+    grid->setHorizontalSpacing(10);
+    grid->setVerticalSpacing(8);
     const QStringList states = {QStringLiteral("normal"),    QStringLiteral("hover"),     QStringLiteral("Mixed"),
                                 QStringLiteral("placeholder"), QStringLiteral("edit text"), QStringLiteral("elided"),
                                 QStringLiteral("abnormal"),  QStringLiteral("disabled")};
-    grid->addWidget(new QLabel(QStringLiteral("library sheet")), 0, 1);
-    grid->addWidget(new QLabel(QStringLiteral("host look")), 0, 2);
+    grid->addWidget(heading(QStringLiteral("VComboBox")), 0, 0, 1, 3);
+    grid->addWidget(caption(QStringLiteral("library sheet")), 1, 1);
+    grid->addWidget(caption(QStringLiteral("host look")), 1, 2);
+    const int firstStateRow = 2;
     for (int row = 0; row < states.size(); ++row)
-        grid->addWidget(new QLabel(states[row]), row + 1, 0);
-    addStateColumn(grid, 1, true, page);
-    addStateColumn(grid, 2, false, page);
+        grid->addWidget(caption(states[row]), firstStateRow + row, 0);
+    addStateColumn(grid, firstStateRow, 1, true, page);
+    addStateColumn(grid, firstStateRow, 2, false, page);
 
     auto* movable = new VComboBox(page, true, true);
-    movable->addItems({QStringLiteral("opens 40 px right"), QStringLiteral("second")});
+    movable->addItems({QStringLiteral("1920 x 1080"), QStringLiteral("3840 x 2160")});
     movable->setShowPopupProperty(true);
     movable->setPopupX(40);
-    movable->setFixedSize(130, 24);
-    grid->addWidget(new QLabel(QStringLiteral("moved popup")), states.size() + 1, 0);
-    grid->addWidget(movable, states.size() + 1, 2);
-    grid->setRowStretch(states.size() + 2, 1);
+    movable->setFixedSize(kComboWidth, 24);
+    const int movedRow = firstStateRow + states.size();
+    grid->addWidget(caption(QStringLiteral("list at +40 px")), movedRow, 0);
+    grid->addWidget(noState(), movedRow, 1);
+    grid->addWidget(movable, movedRow, 2);
+    grid->setRowMinimumHeight(movedRow + 1, 16);
+    auto* note = caption(QStringLiteral("The delegates mark the current row with\n"
+                                        "the host's \":tessera/image/input_checked.png\"\n"
+                                        "when it has one, else with the library's own."));
+    grid->addWidget(note, movedRow + 2, 0, 1, 3);
+    grid->setRowStretch(movedRow + 3, 1);
     outer->addLayout(grid);
-    outer->addSpacing(24);
+    outer->addSpacing(28);
 
-    // The popup rows of each delegate, beside the combo they belong to.
-    auto* rows = new QGridLayout;
+    // The popup rows of each delegate, under the combo they belong to.
+    auto* rows = new QVBoxLayout;
+    rows->setSpacing(6);
     VComboBox* plain = plainDelegateCombo(page);
-    rows->addWidget(new QLabel(QStringLiteral("VComboBoxDelegate")), 0, 0);
-    rows->addWidget(plain, 1, 0);
-    rows->addWidget(delegateList(plain, new VComboBoxDelegate(plain), 0, page), 2, 0);
+    addDelegateBlock(rows, QStringLiteral("VComboBoxDelegate"), plain, new VComboBoxDelegate(plain), 0, page);
 
     auto* backup = new VComboBox(page, true, false);
     backup->addItems({QStringLiteral("Main link"), QStringLiteral("Backup link"), QStringLiteral("Offline port"),
@@ -175,11 +256,10 @@ QWidget* createComboBoxPage()
     backup->setItemData(2, true, 255); // shown as disabled
     backup->setItemData(3, true, Qt::UserRole + 1000);
     backup->setCurrentIndex(0);
-    backup->setFixedSize(130, 24);
+    backup->setFixedSize(kComboWidth, 24);
     backup->view()->setItemDelegate(new VComboBoxBackupDelegate(backup));
-    rows->addWidget(new QLabel(QStringLiteral("VComboBoxBackupDelegate")), 0, 1);
-    rows->addWidget(backup, 1, 1);
-    rows->addWidget(delegateList(backup, new VComboBoxBackupDelegate(backup), 1, page), 2, 1);
+    addDelegateBlock(rows, QStringLiteral("VComboBoxBackupDelegate"), backup, new VComboBoxBackupDelegate(backup), 1,
+                     page);
 
     auto* latency = new VComboBox(page, true, false);
     const QStringList names = {QStringLiteral("Capture"), QStringLiteral("Scaling and colour"), QStringLiteral("Output"),
@@ -191,17 +271,12 @@ QWidget* createComboBoxPage()
         latency->setItemData(i, latencies[i], Qt::UserRole + 2);
     }
     latency->setItemData(2, true, 255);
-    latency->setFixedSize(130, 24);
+    latency->setFixedSize(kComboWidth, 24);
     latency->view()->setItemDelegate(new ProcessLatencyDelegate(latency));
-    rows->addWidget(new QLabel(QStringLiteral("ProcessLatencyDelegate")), 3, 0);
-    rows->addWidget(latency, 4, 0);
-    rows->addWidget(delegateList(latency, new ProcessLatencyDelegate(latency), 1, page), 5, 0);
+    addDelegateBlock(rows, QStringLiteral("ProcessLatencyDelegate"), latency, new ProcessLatencyDelegate(latency), 1,
+                     page);
 
-    auto* note = new QLabel(QStringLiteral("The current row's check mark is the host's image\n"
-                                           "\":tessera/image/input_checked.png\" when the host\n"
-                                           "supplies one, else the library's own."));
-    rows->addWidget(note, 6, 0, 1, 2);
-    rows->setRowStretch(7, 1);
+    rows->addStretch(1);
     outer->addLayout(rows);
     outer->addStretch(1);
     return page;

@@ -12,11 +12,25 @@ namespace {
 
 constexpr int kEditableRole = Qt::UserRole + 11;
 
-// A host-like face for the combos: the library leaves their frame to the host.
-const char* const kComboFace = "QComboBox { background: rgb(40, 40, 40); border: 1px solid rgb(70, 70, 78);"
-                               " border-radius: 2px; color: #EFEFEF; }"
-                               "QComboBox::drop-down { border: none; width: 20px; }"
-                               "QComboBox[Mixed=\"true\"] { border-color: rgb(208, 168, 43); }";
+// A host's face for the combos: the library leaves their frame, and with it
+// the drop-down arrow, to the host. These combos load no sheet of the
+// library's; the host here takes the arrows of the library's bundle, the
+// ones the library's own combo sheet uses.
+const char* const kComboFace =
+    "QComboBox { background: rgb(40, 40, 40); border: 1px solid rgb(70, 70, 78); border-radius: 2px; color: #EFEFEF; }"
+    "QComboBox:disabled { background: rgba(40, 40, 40, 0.4); border-color: rgba(67, 67, 75, 0.3); }"
+    "QComboBox::drop-down { subcontrol-origin: padding; subcontrol-position: top right; border: none; width: 20px; }"
+    "QComboBox::down-arrow { border-image: url(:/image/vcombox/combBox_normal.png); width: 11px; height: 6px; }"
+    "QComboBox::down-arrow:on { border-image: url(:/image/vcombox/combBox_down.png); }"
+    "QComboBox::down-arrow:disabled { border-image: url(:/image/vcombox/combBox_disabled.png); }"
+    "QComboBox[Mixed=\"true\"] { border-color: rgb(208, 168, 43); }";
+
+// The host's dimmed text for disabled line edits (the combos' editors keep
+// the colours their combos give them).
+const char* const kLineEditFace = "QLineEdit:disabled { color: rgba(255, 255, 255, 0.3); }";
+
+constexpr int kEditWidth = 160;
+constexpr int kComboWidth = 200;
 
 QLabel* caption(const QString& text, QWidget* parent)
 {
@@ -36,7 +50,7 @@ template <class Combo>
 Combo* faced(Combo* combo)
 {
     combo->setStyleSheet(combo->styleSheet() + QString::fromLatin1(kComboFace));
-    combo->setFixedSize(190, 26);
+    combo->setFixedSize(kComboWidth, 26);
     return combo;
 }
 
@@ -46,51 +60,66 @@ void addRow(QGridLayout* grid, int row, int column, const QString& text, QWidget
     grid->addWidget(widget, row, column + 1);
 }
 
+// A class's heading, with room above it when it follows another class.
+int addHeading(QGridLayout* grid, int row, const QString& text, QWidget* parent)
+{
+    if (row > 0)
+        grid->setRowMinimumHeight(row++, 6);
+    grid->addWidget(heading(text, parent), row++, 0, 1, 2);
+    return row;
+}
+
 QWidget* lineEditColumn(QWidget* page)
 {
     auto* box = new QWidget(page);
+    box->setStyleSheet(QString::fromLatin1(kLineEditFace));
     auto* grid = new QGridLayout(box);
-    grid->addWidget(heading(QStringLiteral("Line edits"), box), 0, 0, 1, 2);
-    int row = 1;
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->setHorizontalSpacing(10);
+    int row = 0;
 
+    row = addHeading(grid, row, QStringLiteral("LineEditEx"), box);
     const QString path = QStringLiteral("C:/projects/displays/configuration/final_screen_layout.xml");
     auto* left = new LineEditEx(box);
-    left->setFixedSize(170, 24);
+    left->setFixedSize(kEditWidth, 24);
     left->changeText(path);
-    addRow(grid, row++, 0, QStringLiteral("LineEditEx (left)"), left);
+    addRow(grid, row++, 0, QStringLiteral("elided left"), left);
 
     auto* right = new LineEditEx(box);
-    right->setFixedSize(170, 24);
+    right->setFixedSize(kEditWidth, 24);
     right->setElideMode(Qt::ElideRight);
     right->changeText(path);
-    addRow(grid, row++, 0, QStringLiteral("LineEditEx (right)"), right);
+    addRow(grid, row++, 0, QStringLiteral("elided right"), right);
 
+    row = addHeading(grid, row, QStringLiteral("ReMarkEdit"), box);
     auto* remark = new ReMarkEdit(box);
-    remark->setFixedWidth(170);
+    remark->setFixedWidth(kEditWidth);
     remark->setRemark(QStringLiteral("north wall cabinet, second row"));
-    addRow(grid, row++, 0, QStringLiteral("ReMarkEdit (elided)"), remark);
+    addRow(grid, row++, 0, QStringLiteral("elided middle"), remark);
 
     auto* shortRemark = new ReMarkEdit(box);
-    shortRemark->setFixedWidth(170);
+    shortRemark->setFixedWidth(kEditWidth);
     shortRemark->setRemark(QStringLiteral("Lobby"));
-    addRow(grid, row++, 0, QStringLiteral("ReMarkEdit"), shortRemark);
+    addRow(grid, row++, 0, QStringLiteral("short remark"), shortRemark);
 
+    row = addHeading(grid, row, QStringLiteral("LabelLineEdit"), box);
     auto* labelled = new LabelLineEdit(box);
-    labelled->setFixedSize(170, 24);
+    labelled->setFixedSize(kEditWidth, 24);
     labelled->setIcon(QIcon(QStringLiteral(":/image/widgets/screen.png")), QSize(12, 12));
     labelled->setPlaceholderText(QStringLiteral("Screen name"));
-    addRow(grid, row++, 0, QStringLiteral("LabelLineEdit"), labelled);
+    addRow(grid, row++, 0, QStringLiteral("icon, placeholder"), labelled);
 
+    row = addHeading(grid, row, QStringLiteral("VLineEdit"), box);
     auto* plain = new VLineEdit(box);
-    plain->setFixedSize(170, 24);
+    plain->setFixedSize(kEditWidth, 24);
     plain->setText(QStringLiteral("192.168.0.10"));
-    addRow(grid, row++, 0, QStringLiteral("VLineEdit"), plain);
+    addRow(grid, row++, 0, QStringLiteral("normal"), plain);
 
     auto* disabled = new VLineEdit(box);
-    disabled->setFixedSize(170, 24);
-    disabled->setText(QStringLiteral("read only"));
+    disabled->setFixedSize(kEditWidth, 24);
+    disabled->setText(QStringLiteral("192.168.0.11"));
     disabled->setEnabled(false);
-    addRow(grid, row++, 0, QStringLiteral("VLineEdit (disabled)"), disabled);
+    addRow(grid, row++, 0, QStringLiteral("disabled"), disabled);
     grid->setRowStretch(row, 1);
     return box;
 }
@@ -128,9 +157,11 @@ QWidget* comboColumn(QWidget* page)
 {
     auto* box = new QWidget(page);
     auto* grid = new QGridLayout(box);
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->setHorizontalSpacing(10);
     int row = 0;
 
-    grid->addWidget(heading(QStringLiteral("VSpinComboBox"), box), row++, 0, 1, 2);
+    row = addHeading(grid, row, QStringLiteral("VSpinComboBox"), box);
     VSpinComboBox* preset = spinCombo(box);
     preset->setCurrentIndex(1);
     addRow(grid, row++, 0, QStringLiteral("preset"), preset);
@@ -150,7 +181,7 @@ QWidget* comboColumn(QWidget* page)
     disabled->setEnabled(false);
     addRow(grid, row++, 0, QStringLiteral("disabled"), disabled);
 
-    grid->addWidget(heading(QStringLiteral("VTextComboBox"), box), row++, 0, 1, 2);
+    row = addHeading(grid, row, QStringLiteral("VTextComboBox"), box);
     VTextComboBox* rate = textCombo(box);
     rate->setAngleCustomText(60);
     rate->setLabelText(QStringLiteral("16.667ms"));
@@ -167,7 +198,7 @@ QWidget* comboColumn(QWidget* page)
     textDisabled->setEnabled(false);
     addRow(grid, row++, 0, QStringLiteral("disabled"), textDisabled);
 
-    grid->addWidget(heading(QStringLiteral("VStringComboBox"), box), row++, 0, 1, 2);
+    row = addHeading(grid, row, QStringLiteral("VStringComboBox"), box);
     addRow(grid, row++, 0, QStringLiteral("renameable"), stringCombo(box));
     VStringComboBox* fixedName = stringCombo(box);
     fixedName->setCurrentIndex(1);
@@ -189,8 +220,9 @@ QWidget* createCompositeCombosPage()
 {
     auto* page = new QWidget;
     auto* outer = new QHBoxLayout(page);
+    outer->setContentsMargins(10, 10, 10, 10);
     outer->addWidget(lineEditColumn(page), 0, Qt::AlignTop);
-    outer->addSpacing(24);
+    outer->addSpacing(28);
     outer->addWidget(comboColumn(page), 0, Qt::AlignTop);
     outer->addStretch(1);
     return page;

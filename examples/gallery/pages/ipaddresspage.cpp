@@ -7,6 +7,8 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QHBoxLayout>
+#include <QVBoxLayout>
 
 #include <functional>
 
@@ -14,11 +16,38 @@ using brindleedge::ScrollSlider;
 
 namespace {
 
+// The host's dimmed text for disabled editors: the editor's own sheet leaves
+// the octets' and the dots' colours to the host.
+const char* const kDisabledText = "QLineEdit:disabled, QLabel:disabled { color: rgba(255, 255, 255, 0.3); }";
+
 QLabel* caption(const QString& text, QWidget* parent)
 {
     auto* label = new QLabel(text, parent);
     label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    label->setStyleSheet(QStringLiteral("color: rgba(255, 255, 255, 0.6);"));
     return label;
+}
+
+QLabel* heading(const QString& text, QWidget* parent)
+{
+    auto* label = new QLabel(text, parent);
+    label->setStyleSheet(QStringLiteral("color: #EFEFEF; font-weight: bold;"));
+    return label;
+}
+
+// A check's verdict, in the colour of its answer.
+QLabel* verdict(bool valid, QWidget* parent)
+{
+    auto* label = new QLabel(valid ? QStringLiteral("valid") : QStringLiteral("invalid"), parent);
+    label->setAlignment(Qt::AlignCenter);
+    label->setStyleSheet(valid ? QStringLiteral("color: rgb(87, 200, 120);") : QStringLiteral("color: rgb(235, 110, 100);"));
+    return label;
+}
+
+void setVerdict(QLabel* label, bool valid)
+{
+    label->setText(valid ? QStringLiteral("valid") : QStringLiteral("invalid"));
+    label->setStyleSheet(valid ? QStringLiteral("color: rgb(87, 200, 120);") : QStringLiteral("color: rgb(235, 110, 100);"));
 }
 
 // The focused border without a real focus (screenshots run without an
@@ -31,36 +60,40 @@ void showFocused(IPAddress* ip)
     }
 }
 
-QString verdicts(const QString& ip)
-{
-    const auto yesNo = [](bool valid) { return valid ? QStringLiteral("yes") : QStringLiteral("no"); };
-    return QStringLiteral("host %1, dst %2, src %3")
-        .arg(yesNo(IPAddress::isValidIp(ip, IPValidateGeneral)), yesNo(IPAddress::isValidIp(ip, IPValidateVideoDst)),
-             yesNo(IPAddress::isValidIp(ip, IPValidateVideoSrc)));
-}
+const IPValidateRuleType kRules[] = {IPValidateGeneral, IPValidateVideoDst, IPValidateVideoSrc};
 
-QWidget* createIPAddressPage()
+QWidget* ipAddressSection(QWidget* page)
 {
-    auto* page = new QWidget;
-    auto* grid = new QGridLayout(page);
+    auto* box = new QWidget(page);
+    auto* grid = new QGridLayout(box);
+    grid->setContentsMargins(0, 0, 0, 0);
     grid->setHorizontalSpacing(14);
-    grid->setVerticalSpacing(10);
+    grid->setVerticalSpacing(8);
     int row = 0;
+    grid->addWidget(heading(QStringLiteral("IPAddress"), box), row, 0, 1, 2);
+    const QStringList checks = {QStringLiteral("host"), QStringLiteral("video dst"), QStringLiteral("video src")};
+    for (int i = 0; i < checks.size(); ++i) {
+        auto* label = caption(checks[i], box);
+        label->setAlignment(Qt::AlignCenter);
+        grid->addWidget(label, row, 2 + i);
+    }
+    ++row;
 
-    // --- IP-address editor ---
-    grid->addWidget(caption(QStringLiteral("IPAddress"), page), row++, 0, 1, 3);
     const auto addIp = [&](const QString& name, const QString& text, const std::function<void(IPAddress*)>& setUp) {
-        grid->addWidget(caption(name, page), row, 0);
-        auto* ip = new IPAddress(page);
+        grid->addWidget(caption(name, box), row, 0);
+        auto* ip = new IPAddress(box);
         ip->setFixedSize(200, 26);
         ip->setText(text);
         if (setUp)
             setUp(ip);
-        grid->addWidget(ip, row, 1, 1, 3);
-        auto* verdict = caption(verdicts(ip->text()), page);
-        QObject::connect(ip, &IPAddress::signal_editFinished, verdict,
-                         [ip, verdict] { verdict->setText(verdicts(ip->text())); });
-        grid->addWidget(verdict, row, 4, 1, 2);
+        grid->addWidget(ip, row, 1);
+        for (int i = 0; i < 3; ++i) {
+            const IPValidateRuleType rule = kRules[i];
+            auto* label = verdict(IPAddress::isValidIp(ip->text(), rule), box);
+            QObject::connect(ip, &IPAddress::signal_editFinished, label,
+                             [ip, label, rule] { setVerdict(label, IPAddress::isValidIp(ip->text(), rule)); });
+            grid->addWidget(label, row, 2 + i);
+        }
         ++row;
     };
     addIp(QStringLiteral("empty"), QString(), nullptr);
@@ -78,52 +111,34 @@ QWidget* createIPAddressPage()
     });
     addIp(QStringLiteral("disabled"), QStringLiteral("127.0.0.1"), [](IPAddress* ip) { ip->setEnabled(false); });
 
-    grid->addWidget(caption(QStringLiteral("mask 255.255.254.0 %1; gateway 192.168.1.1 in 192.168.1.10/24 %2")
-                                .arg(IPAddress::isValidSubnetMask(QStringLiteral("255.255.254.0")) ? "valid" : "invalid")
-                                .arg(IPAddress::isValidDefaultGateway(QStringLiteral("192.168.1.10"),
-                                                                      QStringLiteral("255.255.255.0"),
-                                                                      QStringLiteral("192.168.1.1"))
-                                         ? "valid"
-                                         : "invalid"),
-                            page),
-                    row++, 0, 1, 6);
+    grid->setRowMinimumHeight(row++, 4);
+    grid->addWidget(caption(QStringLiteral("subnet mask 255.255.254.0"), box), row, 0, 1, 2);
+    grid->addWidget(verdict(IPAddress::isValidSubnetMask(QStringLiteral("255.255.254.0")), box), row++, 2);
+    grid->addWidget(caption(QStringLiteral("gateway 192.168.1.1 for 192.168.1.10/24"), box), row, 0, 1, 2);
+    grid->addWidget(verdict(IPAddress::isValidDefaultGateway(QStringLiteral("192.168.1.10"),
+                                                             QStringLiteral("255.255.255.0"),
+                                                             QStringLiteral("192.168.1.1")),
+                            box),
+                    row++, 2);
+    grid->setColumnStretch(5, 1);
+    return box;
+}
 
-    // --- scroll slider, beside the editors ---
-    const int sliderColumn = 7;
-    grid->addWidget(caption(QStringLiteral("ScrollSlider\nnormal, hover, pressed, disabled"), page), 0, sliderColumn, 1, 4);
-    auto* total = caption(QStringLiteral("scrolled: 0"), page);
-    const QStringList states = {QStringLiteral("normal"), QStringLiteral("hover"), QStringLiteral("pressed"),
-                                QStringLiteral("disabled")};
-    for (int i = 0; i < states.size(); ++i) {
-        auto* slider = new ScrollSlider(page);
-        slider->setToolTip(states[i]);
-        if (states[i] == QLatin1String("hover")) {
-            slider->setFirstAdjust(true); // keep the look when the real mouse passes by
-            slider->setHover(true);
-        } else if (states[i] == QLatin1String("pressed")) {
-            slider->setChecked(true);
-            slider->update();
-        } else if (states[i] == QLatin1String("disabled")) {
-            slider->setEnabled(false);
-        }
-        // The host adds each step to whatever it adjusts; here a plain sum.
-        QObject::connect(slider, &ScrollSlider::scrolled, total, [total](int step) {
-            const qint64 sum = total->property("sum").toLongLong() + step;
-            total->setProperty("sum", sum);
-            total->setText(QStringLiteral("scrolled: %1").arg(sum));
-        });
-        grid->addWidget(slider, 1, sliderColumn + i, 4, 1, Qt::AlignTop);
-    }
-    grid->addWidget(total, 5, sliderColumn, 1, 4);
-
-    // --- numeric line edit ---
-    grid->addWidget(caption(QStringLiteral("NumericLineEdit"), page), row++, 0, 1, 3);
+QWidget* numericSection(QWidget* page)
+{
+    auto* box = new QWidget(page);
+    auto* grid = new QGridLayout(box);
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->setHorizontalSpacing(14);
+    grid->setVerticalSpacing(8);
+    int row = 0;
+    grid->addWidget(heading(QStringLiteral("NumericLineEdit"), box), row++, 0, 1, 2);
     const auto addNumeric = [&](const QString& name, const std::function<void(NumericLineEdit*)>& setUp) {
-        grid->addWidget(caption(name, page), row, 0);
-        auto* edit = new NumericLineEdit(page);
-        edit->setFixedWidth(120);
+        grid->addWidget(caption(name, box), row, 0);
+        auto* edit = new NumericLineEdit(box);
+        edit->setFixedSize(120, 24);
         setUp(edit);
-        grid->addWidget(edit, row, 1, 1, 2);
+        grid->addWidget(edit, row, 1);
         ++row;
     };
     addNumeric(QStringLiteral("empty"), [](NumericLineEdit*) {});
@@ -147,9 +162,63 @@ QWidget* createIPAddressPage()
         edit->setValue(12.5);
         edit->setEnabled(false);
     });
-
     grid->setRowStretch(row, 1);
-    grid->setColumnStretch(sliderColumn + states.size(), 1);
+    return box;
+}
+
+QWidget* scrollSliderSection(QWidget* page)
+{
+    auto* box = new QWidget(page);
+    auto* grid = new QGridLayout(box);
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->setHorizontalSpacing(18);
+    grid->setVerticalSpacing(8);
+    grid->addWidget(heading(QStringLiteral("ScrollSlider"), box), 0, 0, 1, 4);
+    auto* total = caption(QStringLiteral("scrolled: 0"), box);
+    const QStringList states = {QStringLiteral("normal"), QStringLiteral("hover"), QStringLiteral("pressed"),
+                                QStringLiteral("disabled")};
+    for (int i = 0; i < states.size(); ++i) {
+        auto* slider = new ScrollSlider(box);
+        if (states[i] == QLatin1String("hover")) {
+            slider->setFirstAdjust(true); // keep the look when the real mouse passes by
+            slider->setHover(true);
+        } else if (states[i] == QLatin1String("pressed")) {
+            slider->setChecked(true);
+            slider->update();
+        } else if (states[i] == QLatin1String("disabled")) {
+            slider->setEnabled(false);
+        }
+        // The host adds each step to whatever it adjusts; here a plain sum.
+        QObject::connect(slider, &ScrollSlider::scrolled, total, [total](int step) {
+            const qint64 sum = total->property("sum").toLongLong() + step;
+            total->setProperty("sum", sum);
+            total->setText(QStringLiteral("scrolled: %1").arg(sum));
+        });
+        grid->addWidget(slider, 1, i, Qt::AlignHCenter);
+        auto* label = caption(states[i], box);
+        label->setAlignment(Qt::AlignCenter);
+        grid->addWidget(label, 2, i);
+    }
+    grid->addWidget(total, 3, 0, 1, 4);
+    grid->setRowStretch(4, 1);
+    return box;
+}
+
+QWidget* createIPAddressPage()
+{
+    auto* page = new QWidget;
+    page->setStyleSheet(QString::fromLatin1(kDisabledText));
+    auto* outer = new QVBoxLayout(page);
+    outer->setContentsMargins(10, 10, 10, 10);
+    outer->setSpacing(18);
+    outer->addWidget(ipAddressSection(page));
+    auto* lower = new QHBoxLayout;
+    lower->addWidget(numericSection(page), 0, Qt::AlignTop);
+    lower->addSpacing(48);
+    lower->addWidget(scrollSliderSection(page), 0, Qt::AlignTop);
+    lower->addStretch(1);
+    outer->addLayout(lower);
+    outer->addStretch(1);
     return page;
 }
 

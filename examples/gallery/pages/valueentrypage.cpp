@@ -26,12 +26,61 @@ QSlider::handle:horizontal:disabled { background: rgb(90, 90, 95); }
 QSlider::sub-page:horizontal:disabled { background: rgba(47, 84, 235, 0.3); }
 )";
 
+// The host's rules for the double spin boxes' step buttons. The library's
+// sheet gives its arrows to CDoubleSpinBoxEx and to every QSpinBox; the plain
+// VDoubleSpinBox and CBrightnessDoubleSpinBoxEx are the host's to style, and
+// without a rule for their buttons the style draws the buttons bare. The
+// disabled line edit's text is dimmed as the spin boxes' is.
+const char* const kDoubleButtonSheet = R"(
+QDoubleSpinBox::up-button { image: url(":/image/spinbox/up_normal.png"); background: rgb(103, 103, 114); height: 10px; }
+QDoubleSpinBox::up-button:hover { background: rgb(136, 136, 145); }
+QDoubleSpinBox::up-button:pressed { background: rgb(78, 78, 85); }
+QDoubleSpinBox::up-button:disabled { image: url(":/image/spinbox/up_disable.png"); background: rgb(41, 41, 45); }
+QDoubleSpinBox::down-button { image: url(":/image/spinbox/down_normal.png"); background: rgb(103, 103, 114); height: 10px; }
+QDoubleSpinBox::down-button:hover { background: rgb(136, 136, 145); }
+QDoubleSpinBox::down-button:pressed { background: rgb(78, 78, 85); }
+QDoubleSpinBox::down-button:disabled { image: url(":/image/spinbox/down_disable.png"); background: rgb(41, 41, 45); }
+QLineEdit:disabled { color: rgba(255, 255, 255, 0.3); }
+)";
+
+constexpr int kControlWidth = 90;
+
 void hover(QWidget* widget)
 {
     QEvent enter(QEvent::Enter);
     QApplication::sendEvent(widget, &enter);
     // The sheet's :hover follows the attribute the real mouse would set.
     widget->setAttribute(Qt::WA_UnderMouse, true);
+}
+
+QLabel* heading(const QString& text)
+{
+    auto* label = new QLabel(text);
+    label->setStyleSheet(QStringLiteral("color: #EFEFEF; font-weight: bold;"));
+    return label;
+}
+
+QLabel* stateCaption(const QString& text)
+{
+    auto* label = new QLabel(text);
+    label->setStyleSheet(QStringLiteral("color: rgba(255, 255, 255, 0.6);"));
+    return label;
+}
+
+QLabel* className(const QString& text)
+{
+    auto* label = new QLabel(text);
+    label->setStyleSheet(QStringLiteral("color: rgba(255, 255, 255, 0.85);"));
+    return label;
+}
+
+// Marks a state the control does not have.
+QLabel* noState()
+{
+    auto* label = new QLabel(QStringLiteral("\u2014"));
+    label->setStyleSheet(QStringLiteral("color: rgba(255, 255, 255, 0.25);"));
+    label->setAlignment(Qt::AlignCenter);
+    return label;
 }
 
 // One row: a label and the same control built once per state.
@@ -57,8 +106,7 @@ bool applySpinState(QWidget* control, const QString& state)
             return false;
         else
             box->setIsAlarm(true);
-    } else if (state == QLatin1String("ticks"))
-        return false;
+    }
     return true;
 }
 
@@ -75,8 +123,7 @@ bool applySliderState(QWidget* control, const QString& state)
     else if (state == QLatin1String("ticks")) {
         slider->setTickValue(QList<int>{0, 25, 50, 75, 100});
         slider->setTickVisible(true);
-    } else if (state == QLatin1String("alarm"))
-        return false;
+    }
     return true;
 }
 
@@ -87,27 +134,53 @@ QWidget* makeSlider(QWidget* parent)
     slider->setOrientation(Qt::Horizontal);
     slider->setRange(0, 100);
     slider->setStaticValue(60);
-    slider->setFixedWidth(106);
+    slider->setFixedWidth(kControlWidth);
     // Ticks centre on the host sheet's 12 px handle.
     slider->setCusHandleWidth(12);
     return slider;
 }
 
+// A section of the page: a heading, its states across, its classes down.
+int addSection(QGridLayout* grid, int row, QWidget* page, const QString& title, const QStringList& states,
+               const QList<Row>& rows)
+{
+    // Room above every section but the first.
+    if (row > 0)
+        grid->setRowMinimumHeight(row++, 8);
+    grid->addWidget(heading(title), row, 0);
+    for (int column = 0; column < states.size(); ++column)
+        grid->addWidget(stateCaption(states[column]), row, column + 1, Qt::AlignBottom);
+    ++row;
+    for (const Row& r : rows) {
+        grid->addWidget(className(r.name), row, 0);
+        for (int column = 0; column < states.size(); ++column) {
+            QWidget* control = r.create(page);
+            control->setFixedWidth(kControlWidth);
+            if (!r.apply(control, states[column])) {
+                delete control;
+                grid->addWidget(noState(), row, column + 1);
+                continue;
+            }
+            grid->addWidget(control, row, column + 1);
+        }
+        ++row;
+    }
+    return row;
+}
+
 QWidget* createValueEntryPage()
 {
     auto* page = new QWidget;
-    // The spin boxes' compiled-in sheet and the host's slider sheet, for the
+    // The spin boxes' compiled-in sheet and the host's own rules, for the
     // whole page.
-    page->setStyleSheet(QssLoader::load(QStringLiteral(":/customwidgetex.css")) + QLatin1String(kSliderSheet));
+    page->setStyleSheet(QssLoader::load(QStringLiteral(":/customwidgetex.css")) + QLatin1String(kDoubleButtonSheet)
+                        + QLatin1String(kSliderSheet));
     auto* grid = new QGridLayout(page);
-    grid->setHorizontalSpacing(10);
+    grid->setContentsMargins(10, 10, 10, 10);
+    grid->setHorizontalSpacing(8);
+    grid->setVerticalSpacing(6);
 
-    const QStringList states = {QStringLiteral("normal"), QStringLiteral("hover"),   QStringLiteral("Mixed"),
-                                QStringLiteral("alarm"),  QStringLiteral("disabled"), QStringLiteral("ticks")};
-    for (int column = 0; column < states.size(); ++column)
-        grid->addWidget(new QLabel(states[column]), 0, column + 1);
-
-    const QList<Row> rows = {
+    const QList<Row> spinRows = {
         {QStringLiteral("VSpinBox"),
          [](QWidget* p) {
              auto* box = new VSpinBox(p);
@@ -129,6 +202,7 @@ QWidget* createValueEntryPage()
          [](QWidget* p) {
              auto* box = new VDoubleSpinBox(p);
              box->setRange(0, 10);
+             box->setDecimals(1);
              box->setValue(2.2);
              box->setSuffix(QStringLiteral(" ms"));
              return box;
@@ -168,6 +242,8 @@ QWidget* createValueEntryPage()
              return box;
          },
          applySpinState<CBrightnessDoubleSpinBoxEx>},
+    };
+    const QList<Row> sliderRows = {
         {QStringLiteral("CSliderEx"), makeSlider<CSliderEx>, applySliderState<CSliderEx>},
         {QStringLiteral("CBrightnessSliderEx"), makeSlider<CBrightnessSliderEx>,
          applySliderState<CBrightnessSliderEx>},
@@ -175,32 +251,33 @@ QWidget* createValueEntryPage()
         {QStringLiteral("CSliderOpenUpEx"), makeSlider<CSliderOpenUpEx>, applySliderState<CSliderEx>},
     };
 
-    int row = 1;
-    for (const Row& r : rows) {
-        grid->addWidget(new QLabel(r.name), row, 0);
-        for (int column = 0; column < states.size(); ++column) {
-            QWidget* control = r.create(page);
-            control->setMinimumWidth(100);
-            if (!r.apply(control, states[column])) {
-                delete control;
-                continue;
-            }
-            grid->addWidget(control, row, column + 1);
-        }
-        ++row;
-    }
+    int row = addSection(grid, 0, page, QStringLiteral("Spin boxes"),
+                         {QStringLiteral("normal"), QStringLiteral("hover"), QStringLiteral("Mixed"),
+                          QStringLiteral("alarm"), QStringLiteral("disabled")},
+                         spinRows);
+    row = addSection(grid, row, page, QStringLiteral("Sliders"),
+                     {QStringLiteral("normal"), QStringLiteral("hover"), QStringLiteral("Mixed"),
+                      QStringLiteral("disabled"), QStringLiteral("ticks")},
+                     sliderRows);
 
-    grid->addWidget(new QLabel(QStringLiteral("CLineEditEx")), row, 0);
+    grid->setRowMinimumHeight(row++, 8);
+    grid->addWidget(heading(QStringLiteral("Line edit")), row, 0);
+    grid->addWidget(stateCaption(QStringLiteral("normal")), row, 1, Qt::AlignBottom);
+    grid->addWidget(stateCaption(QStringLiteral("disabled")), row, 3, Qt::AlignBottom);
+    ++row;
+    grid->addWidget(className(QStringLiteral("CLineEditEx")), row, 0);
     auto* edit = new CLineEditEx(page);
     edit->setText(QStringLiteral("selects all on focus"));
+    edit->setFixedWidth(2 * kControlWidth + grid->horizontalSpacing());
     grid->addWidget(edit, row, 1, 1, 2);
     auto* disabledEdit = new CLineEditEx(page);
-    disabledEdit->setText(QStringLiteral("disabled"));
+    disabledEdit->setText(QStringLiteral("no input"));
     disabledEdit->setEnabled(false);
-    grid->addWidget(disabledEdit, row, 5);
+    disabledEdit->setFixedWidth(kControlWidth);
+    grid->addWidget(disabledEdit, row, 3);
 
     grid->setRowStretch(row + 1, 1);
-    grid->setColumnStretch(states.size() + 1, 1);
+    grid->setColumnStretch(6, 1);
     return page;
 }
 

@@ -339,6 +339,13 @@ void VComboBox::showPopup()
     }
     if (m_listView && m_listView == view())
         m_listView->setUniformItemSizes(uniform);
+    // The list may have placed its rows before a style sheet gave them
+    // their height (an application sheet and the combo's own meet only
+    // once the popup is polished), and neither that nor the switch above
+    // places them again. The popup is sized from the rows' heights, so
+    // rows placed at an older pitch would run past its bottom.
+    if (QAbstractItemView* list = view())
+        list->doItemsLayout();
     const QPointer<VComboBox> alive(this);
     if (!m_popupReported)
         emit signal_showpopup();
