@@ -321,9 +321,11 @@ public:
         languageRow->addWidget(m_language);
         panelLayout->addLayout(languageRow);
         if (!language->available()) {
+            const QString why = QStringLiteral("The English catalogue (tessera_en.qm in lib/tessera/translations) "
+                                               "is not built, so only the source texts can be shown.");
             m_language->setEnabled(false);
-            m_language->setToolTip(QStringLiteral("The English catalogue (tessera_en.qm in lib/tessera/translations) "
-                                                  "is not built, so only the source texts can be shown."));
+            m_language->setToolTip(why);
+            caption->setToolTip(why);
         }
         QObject::connect(m_language, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
                          [language](int index) { language->setEnglish(index == 1); });
@@ -395,7 +397,11 @@ int takeScreenshots(GalleryWindow* window, const QVector<GalleryPage>& pages, co
         if (page.extraShots)
             page.extraShots(dir);
     }
-    printOut(QStringLiteral("Wrote %1 screenshots to %2").arg(Gallery::shotsWritten()).arg(QDir::toNativeSeparators(dir)));
+    const int shots = Gallery::shotsWritten();
+    printOut(QStringLiteral("Wrote %1 %2 to %3")
+                 .arg(shots)
+                 .arg(shots == 1 ? QStringLiteral("screenshot") : QStringLiteral("screenshots"))
+                 .arg(QDir::toNativeSeparators(dir)));
     const QStringList problems = Gallery::shotProblems();
     for (const QString& problem : problems)
         printErr(problem);
