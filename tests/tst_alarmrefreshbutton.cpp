@@ -43,6 +43,8 @@ private slots:
     void badgeColours_data();
     void badgeColours();
     void capsAtNinetyNine();
+    void countStaysInItsBadge_data();
+    void countStaysInItsBadge();
     void backgroundByState_data();
     void backgroundByState();
     void stepBelowZeroLogs_data();
@@ -163,6 +165,41 @@ void TestAlarmRefreshButton::capsAtNinetyNine()
     QCOMPARE(shot(4321), hundred); // both read "99+"
     QVERIFY(shot(99) != hundred);
     QVERIFY(shot(99) != shot(98));
+}
+
+void TestAlarmRefreshButton::countStaysInItsBadge_data()
+{
+    QTest::addColumn<int>("fault");
+    QTest::addColumn<int>("recovered");
+    QTest::addColumn<QColor>("badge");        // colour of the first badge
+    QTest::addColumn<QList<int>>("freeColumns"); // columns, from the badge's x, that carry no digit
+    // The second badge covers the first from x + 22 on: the count keeps clear of it.
+    QTest::newRow("99+ under a second badge") << 120 << 3 << kFault << QList<int>{19, 20, 21};
+    // A lone badge: the count stays inside its circle.
+    QTest::newRow("99+ alone") << 0 << 150 << kRecovered << QList<int>{0, 1, 2, 27, 28, 29};
+}
+
+void TestAlarmRefreshButton::countStaysInItsBadge()
+{
+    QFETCH(int, fault);
+    QFETCH(int, recovered);
+    QFETCH(QColor, badge);
+    QFETCH(QList<int>, freeColumns);
+    AlarmInfoRefreshButton button;
+    QFont large = button.font();
+    large.setPixelSize(18);
+    button.setFont(large);
+    button.setFixedHeight(36);
+    setCounts(button, fault, 0, recovered);
+    const QImage image = paint(button);
+    const int badgeSum = badge.red() + badge.green() + badge.blue();
+    for (int column : freeColumns) {
+        for (int y = 10; y <= 26; ++y) {
+            const QColor pixel = TestSupport::pixel(image, QPoint(4 + column, y));
+            QVERIFY2(pixel.red() + pixel.green() + pixel.blue() < badgeSum + 90,
+                     qPrintable(QStringLiteral("digit ink at (%1, %2): %3").arg(4 + column).arg(y).arg(pixel.name())));
+        }
+    }
 }
 
 void TestAlarmRefreshButton::backgroundByState_data()

@@ -62,6 +62,41 @@ private slots:
         QVERIFY(TestSupport::near(TestSupport::pixel(shot, QPoint(40, 15)), QColor(0, 128, 255)));
     }
 
+    // A disabled button, by itself or through its parent, shows its swatch
+    // faded; enabled again, the swatch shows its colour.
+    void disabledFadesSwatch_data()
+    {
+        QTest::addColumn<bool>("throughParent");
+        QTest::newRow("button") << false;
+        QTest::newRow("parent") << true;
+    }
+    void disabledFadesSwatch()
+    {
+        QFETCH(bool, throughParent);
+        QWidget parent;
+        parent.resize(80, 30);
+        auto* button = new ColorButtonEx(QColor(255, 0, 0), &parent);
+        button->resize(80, 30);
+        QWidget* switched = throughParent ? &parent : static_cast<QWidget*>(button);
+        const QColor shown = TestSupport::pixel(TestSupport::render(button), QPoint(40, 15));
+        QVERIFY(TestSupport::near(shown, QColor(255, 0, 0)));
+
+        switched->setEnabled(false);
+        const QColor faded = TestSupport::pixel(TestSupport::render(button), QPoint(40, 15));
+        QVERIFY2(!TestSupport::near(faded, QColor(255, 0, 0), 100), qPrintable(faded.name()));
+        QCOMPARE(swatch(*button)->styleSheet(), QStringLiteral("background-color:#ff0000;border-radius: 2px;"));
+
+        switched->setEnabled(true);
+        QVERIFY(TestSupport::near(TestSupport::pixel(TestSupport::render(button), QPoint(40, 15)), QColor(255, 0, 0)));
+        QVERIFY(!swatch(*button)->graphicsEffect());
+
+        // Built inside a disabled parent, it is faded from the start.
+        parent.setEnabled(false);
+        ColorButtonEx late(QColor(255, 0, 0), &parent);
+        late.resize(80, 30);
+        QVERIFY(!TestSupport::near(TestSupport::pixel(TestSupport::render(&late), QPoint(40, 15)), QColor(255, 0, 0), 100));
+    }
+
     void multiResetsToWhite()
     {
         ColorButtonEx button(QColor(255, 0, 0), nullptr);

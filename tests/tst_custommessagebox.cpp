@@ -5,7 +5,10 @@
 #include "support/mouse.h"
 #include "support/testmain.h"
 
+#include <zrwidgets/qssloader.h>
+
 #include <QAbstractButton>
+#include <QFontInfo>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPointer>
@@ -71,6 +74,7 @@ private slots:
     void linefeedSizing();
     void noteSizing_data();
     void noteSizing();
+    void noteNoLargerThanText();
     void buttonSizeRefitsText();
     void dragByAnyPoint();
     void bareBox();
@@ -299,10 +303,12 @@ void TestCustomMessageBox::linefeedSizing()
         return inside.contains(QRect(child->mapTo(&box, QPoint(0, 0)), child->size()));
     };
     QVERIFY(within(box.m_textLabel));
+    QCOMPARE(box.m_textLabel->size(), label);
     QVERIFY(within(box.m_okBtn));
     QVERIFY(within(box.m_iconLabel));
     if (withNote) {
         QVERIFY(within(box.m_noteLabel));
+        QCOMPARE(box.m_noteLabel->width(), box.m_noteLabel->minimumWidth());
         QVERIFY(box.m_noteLabel->mapTo(&box, QPoint(0, 0)).y()
                 >= box.m_textLabel->mapTo(&box, QPoint(0, box.m_textLabel->height())).y());
     }
@@ -315,6 +321,10 @@ void TestCustomMessageBox::noteSizing_data()
 {
     QTest::addColumn<QString>("text");
     QTest::newRow("short") << QStringLiteral("Kept.");
+    QTest::newRow("one line 1") << QStringLiteral("Kept on the offline cards.");
+    QTest::newRow("one line 2") << QStringLiteral("The other cards keep theirs.");
+    QTest::newRow("one line 3") << QStringLiteral("Offline cards keep old settings.");
+    QTest::newRow("one line 4") << QStringLiteral("Cards that were offline keep theirs.");
     QTest::newRow("long") << QStringLiteral("The note explains at length why the other receiving cards keep their "
                                             "unsaved changes until they are written as well.");
 }
@@ -334,11 +344,27 @@ void TestCustomMessageBox::noteSizing()
     const int h = metrics.height();
     const QSize expected = w <= 360 ? QSize(w, h + 10) : QSize(360, (w + 359) / 360 * h + 10);
     QCOMPARE(box.m_noteLabel->size(), expected);
+    // The note's lines fit in its label, the one line of a short note too.
+    const int flags = Qt::AlignLeft | (box.m_noteLabel->wordWrap() ? int(Qt::TextWordWrap) : 0);
+    QVERIFY(metrics.boundingRect(QRect(0, 0, expected.width(), 10000), flags, text).height() <= expected.height());
     // The box grows only at the next setLinefeedInformation.
     QCOMPARE(box.size(), before);
     box.setLinefeedInformation(QStringLiteral("T"), QStringLiteral("Saved."), QPixmap(), false, false, false, true,
                                QString(), QStringLiteral("OK"), QStringLiteral("Cancel"));
     QCOMPARE(box.height(), before.height() + expected.height() + 44);
+}
+
+void TestCustomMessageBox::noteNoLargerThanText()
+{
+    // The library's sheet sets the text's size and only the note's colour:
+    // the note must not come out in the larger window font.
+    ProbeBox box(false);
+    box.setStyleSheet(QssLoader::load(QStringLiteral(":/style/global_style.css")));
+    box.setNoteText(QStringLiteral("Cards that were offline keep their old settings."));
+    const int textPixels = QFontInfo(box.m_textLabel->font()).pixelSize();
+    QCOMPARE(textPixels, 12);
+    QVERIFY(QFontInfo(box.m_noteLabel->font()).pixelSize() <= textPixels);
+    QVERIFY(box.m_noteLabel->fontMetrics().height() <= box.m_textLabel->fontMetrics().height());
 }
 
 void TestCustomMessageBox::buttonSizeRefitsText()

@@ -525,6 +525,59 @@ private slots:
         QVERIFY(near(pixel(image, QPoint(18, 48)), QColor(54, 240, 151), 40));
     }
 
+    // However small the chart, neighbouring tick labels keep clear of each other.
+    void tickLabelsKeepApart_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("small") << QSize(240, 150);
+        QTest::newRow("narrow") << QSize(320, 160);
+        QTest::newRow("medium") << QSize(600, 200);
+        QTest::newRow("wide") << QSize(900, 300);
+    }
+    void tickLabelsKeepApart()
+    {
+        QFETCH(QSize, size);
+        Plot plot;
+        QVector<QPair<quint64, int>> data;
+        for (int i = 0; i <= 30; ++i)
+            data.append(qMakePair(quint64(T) + quint64(i * 120), i * 60));
+        plot.setMainGraphData(data);
+        plot.setXAxisMinMaxRange(T, T + 3600);
+        plot.resize(size);
+        plot.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&plot));
+        plot.replot();
+
+        const auto check = [](QCPAxis* axis, bool horizontal) {
+            const QFontMetrics metrics(axis->tickLabelFont());
+            const QVector<double> ticks = axis->tickVector();
+            const QVector<QString> labels = axis->tickVectorLabels();
+            QVector<double> shown;
+            int extent = 0;
+            for (int i = 0; i < ticks.size(); ++i) {
+                if (!axis->range().contains(ticks[i]))
+                    continue;
+                shown.append(axis->coordToPixel(ticks[i]));
+                for (const QString& line : labels.value(i).split(QLatin1Char('\n')))
+                    extent = qMax(extent, horizontal ? metrics.horizontalAdvance(line) : metrics.height());
+            }
+            QVERIFY(!shown.isEmpty());
+            for (int i = 1; i < shown.size(); ++i)
+                QVERIFY2(qAbs(shown[i] - shown[i - 1]) > extent,
+                         qPrintable(QStringLiteral("%1 px apart, labels %2 px").arg(qAbs(shown[i] - shown[i - 1]))
+                                        .arg(extent)));
+        };
+        check(plot.xAxis, true);
+        check(plot.yAxis, false);
+        // A ticker the host puts in place keeps the count the host gave it.
+        QSharedPointer<QCPAxisTicker> own(new QCPAxisTicker);
+        own->setTickCount(9);
+        plot.yAxis->setTicker(own);
+        plot.resize(size + QSize(10, 10));
+        QTest::qWait(20);
+        QCOMPARE(own->tickCount(), 9);
+    }
+
     void barTexts()
     {
         QCustomPlot plot;

@@ -67,6 +67,8 @@ private slots:
     void typesCrossQueuedConnections();
     void slotOfSortDeletesItem();
     void hugeLeftMargin();
+    void nameElidedInNarrowItem_data();
+    void nameElidedInNarrowItem();
 };
 
 void TestHeaderItem::initTestCase()
@@ -347,6 +349,55 @@ void TestHeaderItem::hugeLeftMargin()
     item.resize(0, 0);
     item.resize(300, 30);
     QVERIFY(!item.grab().isNull());
+}
+
+void TestHeaderItem::nameElidedInNarrowItem_data()
+{
+    QTest::addColumn<int>("width");
+    QTest::addColumn<bool>("sortable");
+    QTest::addColumn<bool>("elided");
+    QTest::newRow("wide") << 200 << true << false;
+    QTest::newRow("narrow") << 40 << false << true;
+    QTest::newRow("narrow with sort button") << 50 << true << true;
+}
+
+// A name wider than its column is elided with its full text as tool tip,
+// never cut off mid-letter; one that fits is shown whole.
+void TestHeaderItem::nameElidedInNarrowItem()
+{
+    QFETCH(int, width);
+    QFETCH(bool, sortable);
+    QFETCH(bool, elided);
+    QWidget host;
+    auto* item = new Tessera::HeaderItem(false, &host);
+    item->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    item->setSortable(sortable);
+    const QString name = QStringLiteral("Device name");
+    item->setName(name);
+    item->setFixedSize(width, 30);
+    host.resize(300, 40);
+    host.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&host));
+    QApplication::processEvents();
+
+    auto* label = item->findChild<Tessera::LabelEx*>();
+    QVERIFY(label);
+    const QString shown = label->QLabel::text();
+    const QFontMetrics metrics(label->font());
+    // The label shows no more than it has room for, inside the item.
+    QVERIFY2(metrics.horizontalAdvance(shown) <= label->width(), qPrintable(shown));
+    QVERIFY(label->geometry().right() < width);
+    if (sortable)
+        QVERIFY(!label->geometry().intersects(sortButton(*item)->geometry()));
+    QCOMPARE(shown != name, elided);
+    QCOMPARE(label->toolTip(), elided ? name : QString());
+    QCOMPARE(label->text(), name);
+
+    // Widened again, the name shows whole.
+    item->setFixedSize(300, 30);
+    QApplication::processEvents();
+    QCOMPARE(label->QLabel::text(), name);
+    QVERIFY(label->toolTip().isEmpty());
 }
 
 TESSERA_TEST_MAIN(TestHeaderItem)

@@ -337,6 +337,11 @@ void TestHints::sheetFollowsLevel()
     QVERIFY(TestSupport::near(TestSupport::pixel(TestSupport::render(hint), probe), QColor(0xd7, 0xca, 0xc2)));
     hint->setNormalBackgroud();
     QVERIFY(TestSupport::near(TestSupport::pixel(TestSupport::render(hint), probe), QColor(0, 0, 0)));
+    // The black strip shows no pale box behind its text: the text label's
+    // empty room right of the word is black too.
+    const QPoint inText = textOf(hint)->geometry().topRight() + QPoint(-4, textOf(hint)->height() / 2);
+    QVERIFY(textOf(hint)->width() > 120);
+    QVERIFY(TestSupport::near(TestSupport::pixel(TestSupport::render(hint), inText), QColor(0, 0, 0)));
 }
 
 void TestHints::toolTipAreaHintWidths()

@@ -78,6 +78,8 @@ private slots:
     void clearEmptiesMenuAndModel();
     void elidedTextBecomesToolTip();
     void shortenedRowKeepsItsText();
+    void menuMakesRoomForFullText_data();
+    void menuMakesRoomForFullText();
     void painting_data();
     void painting();
     void clickInOpenMenu();
@@ -367,6 +369,45 @@ void TestMenuButton::shortenedRowKeepsItsText()
     QCOMPARE(TestSupport::render(narrowRow), TestSupport::render(fullRow));
     fullRow->setTextLabel(longText);
     QVERIFY(TestSupport::render(narrowRow) != TestSupport::render(fullRow));
+}
+
+void TestMenuButton::menuMakesRoomForFullText_data()
+{
+    QTest::addColumn<bool>("full");
+    QTest::addColumn<bool>("icon");
+    QTest::newRow("full text, icon column") << true << true;
+    QTest::newRow("full text, no icon column") << true << false;
+    QTest::newRow("shortened text") << false << true;
+}
+
+void TestMenuButton::menuMakesRoomForFullText()
+{
+    QFETCH(bool, full);
+    QFETCH(bool, icon);
+    const QString longText = QStringLiteral("DisplayPort with a rather long name");
+    MenuButton button;
+    button.setTextFullEnable(full);
+    button.setIconEnable(icon);
+    button.addItem(row(QStringLiteral("HDMI 1"), QStringLiteral("A"), 1));
+    button.addItem(row(longText, QStringLiteral("B"), 2));
+    QMenu* menu = button.buttonMenu();
+    menu->ensurePolished();
+    QWidgetAction* longRow = rowActions(menu).at(1);
+    const int rowWidth = menu->actionGeometry(longRow).width();
+
+    // The text area starts after the margin (and the icon column) plus 7 and
+    // ends before the check-mark column; the painter's font is the row family.
+    const QFont rowFont = QFont(QStringLiteral("Lexend Deca, Microsoft YaHei")).resolve(rowWidget(longRow)->font());
+    const int textArea = rowWidth - (icon ? 8 + 16 + 7 : 8 + 7) - (8 + 14);
+    if (full) {
+        QVERIFY2(textArea >= QFontMetrics(rowFont).horizontalAdvance(longText),
+                 qPrintable(QString::number(rowWidth)));
+    } else {
+        // A shortened row keeps the menu at the rows' minimum.
+        QCOMPARE(rowWidget(longRow)->minimumWidth(), 130);
+    }
+    // The short row shares the width of the widest.
+    QCOMPARE(menu->actionGeometry(rowActions(menu).at(0)).width(), rowWidth);
 }
 
 void TestMenuButton::painting_data()

@@ -352,6 +352,16 @@ void TestProgressDialogs::upgradeProgressValue()
     dialog.setProgressValue(value);
     QCOMPARE(percentOf(dialog)->text(), label);
     QCOMPARE(dialog.progressValue(), barValue);
+    // The percentage stands whole in its fixed room beside the bar, also
+    // after the dialog's font grows.
+    QLabel* percent = percentOf(dialog);
+    QCOMPARE(percent->size(), QSize(38, 17));
+    QVERIFY(percent->fontMetrics().horizontalAdvance(label) <= percent->width());
+    QFont large = dialog.font();
+    large.setPixelSize(24);
+    dialog.setFont(large);
+    QVERIFY(percent->fontMetrics().horizontalAdvance(label) <= percent->width());
+    QVERIFY(percent->fontMetrics().height() <= percent->height());
 }
 
 void TestProgressDialogs::upgradeCancelRejects_data()

@@ -11,6 +11,7 @@
 #include "support/titleddialog.h"
 
 #include <QDialogButtonBox>
+#include <QFontInfo>
 #include <QLabel>
 #include <QLayout>
 #include <QPointer>
@@ -184,6 +185,12 @@ void TestVDialog::extensionText()
     dialog.setExtensionText(QStringLiteral("(offline)"));
     QVERIFY(!dialog.m_extensionLabel->isHidden());
     QCOMPARE(dialog.m_extensionLabel->text(), QStringLiteral("(offline)"));
+    // A note beside the title: smaller than the title, not the window font.
+    dialog.m_titleLabel->ensurePolished();
+    dialog.m_extensionLabel->ensurePolished();
+    QVERIFY(QFontInfo(dialog.m_extensionLabel->font()).pixelSize()
+            < QFontInfo(dialog.m_titleLabel->font()).pixelSize());
+    QVERIFY(dialog.m_extensionLabel->fontMetrics().height() <= dialog.m_titleLabel->fontMetrics().height());
     dialog.setExtensionText(QString());
     QVERIFY(dialog.m_extensionLabel->isHidden());
 }

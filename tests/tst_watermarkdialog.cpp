@@ -12,6 +12,7 @@
 #include "support/titleddialog.h"
 
 #include <QDialogButtonBox>
+#include <QFontInfo>
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
@@ -112,6 +113,10 @@ void TestWatermarkDialog::construction()
     QVERIFY(dialog.QWidget::windowTitle().isEmpty());
     dialog.setExtensionText(QStringLiteral("2 of 3"));
     QVERIFY(!dialog.m_extensionLabel->isHidden());
+    dialog.m_titleLabel->ensurePolished();
+    dialog.m_extensionLabel->ensurePolished();
+    QVERIFY(QFontInfo(dialog.m_extensionLabel->font()).pixelSize()
+            < QFontInfo(dialog.m_titleLabel->font()).pixelSize());
     dialog.setExtensionText(QString());
     QVERIFY(dialog.m_extensionLabel->isHidden());
 

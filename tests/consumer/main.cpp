@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QPixmap>
+#include <QTranslator>
 
 #include <cstdio>
 
@@ -27,6 +28,18 @@ int main(int argc, char** argv)
         || QssLoader::load(QStringLiteral(":/style/hintwidget.css")).isEmpty()
         || !VQ::SpdlogApplication::instance().logger()) {
         std::fprintf(stderr, "unexpected state\n");
+        return 1;
+    }
+    // The installed English catalogue loads, and a widget built under it speaks English.
+    QTranslator english;
+    if (!english.load(QStringLiteral("tessera_en"), QStringLiteral(TESSERA_TRANSLATIONS_DIR))
+        || !QCoreApplication::installTranslator(&english)) {
+        std::fprintf(stderr, "catalogue does not load\n");
+        return 1;
+    }
+    TemperatureWidget temperature;
+    if (temperature.getTemperature() != QLatin1String("No data")) {
+        std::fprintf(stderr, "catalogue does not translate\n");
         return 1;
     }
     std::printf("consumer ok\n");

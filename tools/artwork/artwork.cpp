@@ -301,11 +301,22 @@ Painter pixelArrow(Direction direction, QColor colour, int baseWidth)
 {
     return [=](QPainter &p, const QRectF &r) {
         const int rows = (baseWidth + 1) / 2;
-        const int top = int(r.top()) + (int(r.height()) - rows) / 2;
         p.save();
         p.setRenderHint(QPainter::Antialiasing, false);
         p.setPen(Qt::NoPen);
         p.setBrush(colour);
+        if (direction == Direction::Left || direction == Direction::Right) {
+            // The same staircase turned on its side: one column per step.
+            const int left = int(r.left()) + (int(r.width()) - rows) / 2;
+            for (int i = 0; i < rows; ++i) {
+                const int height = baseWidth - 2 * i;
+                const int column = direction == Direction::Left ? left + rows - 1 - i : left + i;
+                p.drawRect(QRect(column, int(r.top()) + (int(r.height()) - height) / 2, 1, height));
+            }
+            p.restore();
+            return;
+        }
+        const int top = int(r.top()) + (int(r.height()) - rows) / 2;
         for (int i = 0; i < rows; ++i) {
             const int width = baseWidth - 2 * i;
             const int row = direction == Direction::Up ? top + rows - 1 - i : top + i;
@@ -754,6 +765,204 @@ Painter rollerHighlight()
         p.setPen(QPen(QColor(24, 144, 255, 210), 3 * u));
         p.setBrush(g);
         p.drawRoundedRect(glow.adjusted(1.5 * u, 1.5 * u, -1.5 * u, -1.5 * u), radius, radius);
+    };
+}
+
+// The host application's images.
+
+Painter hostSpinner(int frame, int frameCount)
+{
+    return [=](QPainter &p, const QRectF &r) {
+        const QRectF sq = centredSquare(r);
+        const qreal pen = sq.width() * 0.1;
+        const QRectF ring = sq.adjusted(pen / 2 + 1.5, pen / 2 + 1.5, -pen / 2 - 1.5, -pen / 2 - 1.5);
+        p.setBrush(Qt::NoBrush);
+        p.setPen(QPen(QColor(255, 255, 255, 36), pen));
+        p.drawEllipse(ring);
+
+        // The head turns clockwise by one step per frame; the tail fades out
+        // behind it over three quarters of the ring.
+        const qreal head = 90.0 - frame * 360.0 / qMax(1, frameCount);
+        const qreal span = 270.0;
+        QConicalGradient sweep(ring.center(), head);
+        sweep.setColorAt(0.0, kAccentHover);
+        sweep.setColorAt(span / 360.0, QColor(47, 84, 235, 0));
+        sweep.setColorAt(1.0, QColor(47, 84, 235, 0));
+        QPainterPath arc;
+        arc.arcMoveTo(ring, head);
+        arc.arcTo(ring, head, span);
+        p.setPen(QPen(QBrush(sweep), pen, Qt::SolidLine, Qt::FlatCap));
+        p.drawPath(arc);
+
+        const qreal rad = qDegreesToRadians(head);
+        const QPointF tip = ring.center() + QPointF(std::cos(rad) * ring.width() / 2, -std::sin(rad) * ring.height() / 2);
+        p.setPen(Qt::NoPen);
+        p.setBrush(kAccentHover);
+        p.drawEllipse(tip, pen / 2, pen / 2);
+    };
+}
+
+Painter macClose(State state)
+{
+    return [state](QPainter &p, const QRectF &r) {
+        const QRectF sq = centredSquare(r);
+        const qreal d = sq.width() * 0.7;
+        const QRectF disc(sq.center().x() - d / 2, sq.center().y() - d / 2, d, d);
+        const QColor fill = state == State::Pressed ? QColor(191, 64, 57)
+                            : state == State::Hover ? QColor(255, 112, 102)
+                                                    : QColor(255, 95, 86);
+        p.setPen(QPen(fill.darker(130), 1.0));
+        p.setBrush(fill);
+        p.drawEllipse(disc.adjusted(0.5, 0.5, -0.5, -0.5));
+        // The cross shows while the pointer is over the button.
+        if (state != State::Normal)
+            drawCross(p, disc.center(), d * 0.2, qMax<qreal>(1.2, d * 0.1), QColor(77, 0, 0, 210));
+    };
+}
+
+Painter circleDelete(State state)
+{
+    return [state](QPainter &p, const QRectF &r) {
+        const QRectF disc = centredSquare(r).adjusted(0.5, 0.5, -0.5, -0.5);
+        QColor fill(24, 24, 28, 210);
+        QColor cross = kGlyph;
+        if (state == State::Hover) {
+            fill = kError;
+            cross = Qt::white;
+        } else if (state == State::Pressed) {
+            fill = QColor(166, 18, 30);
+            cross = QColor(255, 255, 255, 200);
+        }
+        p.setPen(QPen(QColor(255, 255, 255, state == State::Normal ? 70 : 0), 1.0));
+        p.setBrush(fill);
+        p.drawEllipse(disc);
+        drawCross(p, disc.center(), disc.width() * 0.19, qMax<qreal>(1.2, disc.width() * 0.1), cross);
+    };
+}
+
+Painter refreshArrow(State state)
+{
+    return [state](QPainter &p, const QRectF &r) {
+        const QRectF sq = centredSquare(r);
+        const qreal w = sq.width();
+        const QColor colour = state == State::Hover     ? QColor(255, 255, 255)
+                              : state == State::Pressed ? QColor(150, 150, 162)
+                                                        : kGlyph;
+        const qreal radius = w * 0.31;
+        const QRectF ring(sq.center().x() - radius, sq.center().y() - radius, 2 * radius, 2 * radius);
+        // Clockwise from the right, round the bottom and the top, ending at
+        // the upper right with the arrowhead pointing on into the gap.
+        const qreal from = 345.0;
+        const qreal span = -280.0;
+        QPainterPath arc;
+        arc.arcMoveTo(ring, from);
+        arc.arcTo(ring, from, span);
+        p.setPen(roundPen(colour, w * 0.1));
+        p.setBrush(Qt::NoBrush);
+        p.drawPath(arc);
+
+        const qreal end = qDegreesToRadians(from + span);
+        const QPointF at = ring.center() + QPointF(std::cos(end) * radius, -std::sin(end) * radius);
+        const QPointF along(std::sin(end), std::cos(end));   // clockwise tangent
+        const QPointF out(std::cos(end), -std::sin(end));    // away from the centre
+        const qreal a = w * 0.17;
+        QPolygonF head;
+        head << at + along * a << at - along * (a * 0.35) + out * a << at - along * (a * 0.35) - out * a;
+        p.setPen(roundPen(colour, w * 0.04));
+        p.setBrush(colour);
+        p.drawPolygon(head);
+    };
+}
+
+Painter uploadArrow(QColor colour)
+{
+    return [colour](QPainter &p, const QRectF &r) {
+        const qreal u = qMin(r.width(), r.height()) / 16.0;
+        const QPointF o = r.topLeft();
+        auto at = [&](qreal x, qreal y) { return o + QPointF(x * u, y * u); };
+        p.setPen(roundPen(colour, 1.5 * u));
+        p.setBrush(Qt::NoBrush);
+        p.drawPolyline(QPolygonF({at(2, 10), at(2, 13.5), at(14, 13.5), at(14, 10)}));
+        p.drawLine(at(8, 10.5), at(8, 2.5));
+        p.drawPolyline(QPolygonF({at(4.5, 6), at(8, 2.5), at(11.5, 6)}));
+    };
+}
+
+Painter deviceBox(bool enabled)
+{
+    return [enabled](QPainter &p, const QRectF &r) {
+        const qreal u = qMin(r.width(), r.height()) / 22.0;
+        const QPointF o = r.topLeft();
+        auto at = [&](qreal x, qreal y) { return o + QPointF(x * u, y * u); };
+        const QColor line = enabled ? kGlyph : QColor(120, 120, 128);
+        const QRectF body(at(2.5, 6.5), at(19.5, 15.5));
+        p.setPen(QPen(line, 1.4 * u));
+        p.setBrush(enabled ? QColor(255, 255, 255, 24) : QColor(0, 0, 0, 0));
+        p.drawRoundedRect(body, 2 * u, 2 * u);
+        // Three ports and a status light.
+        p.setPen(Qt::NoPen);
+        p.setBrush(line);
+        for (int i = 0; i < 3; ++i)
+            p.drawRect(QRectF(at(5 + 3 * i, 9.5), at(6.8 + 3 * i, 12.5)));
+        p.setBrush(enabled ? kSuccess : QColor(90, 90, 96));
+        p.drawEllipse(at(16, 11), 1.5 * u, 1.5 * u);
+        p.setPen(roundPen(line, 1.4 * u));
+        p.drawLine(at(5.5, 16.5), at(5.5, 18));
+        p.drawLine(at(16.5, 16.5), at(16.5, 18));
+    };
+}
+
+Painter monitor(bool online)
+{
+    return [online](QPainter &p, const QRectF &r) {
+        const qreal u = qMin(r.width(), r.height()) / 22.0;
+        const QPointF o = r.topLeft();
+        auto at = [&](qreal x, qreal y) { return o + QPointF(x * u, y * u); };
+        const QColor line = online ? kGlyph : QColor(120, 120, 128);
+        const QRectF panel(at(2.5, 3.5), at(19.5, 14.5));
+        if (online) {
+            QLinearGradient g(panel.topLeft(), panel.bottomRight());
+            g.setColorAt(0, QColor(47, 84, 235, 210));
+            g.setColorAt(1, QColor(30, 103, 211, 130));
+            p.setBrush(g);
+        } else {
+            p.setBrush(Qt::NoBrush);
+        }
+        p.setPen(roundPen(line, 1.4 * u));
+        p.drawRoundedRect(panel, 1.5 * u, 1.5 * u);
+        p.drawLine(at(11, 15), at(11, 18));
+        p.drawLine(at(7, 18.5), at(15, 18.5));
+        if (!online) {
+            // A red badge with a cross: no signal from this screen.
+            const QPointF c = at(16.5, 15);
+            p.setPen(QPen(QColor(30, 30, 34), 1.2 * u));
+            p.setBrush(kError);
+            p.drawEllipse(c, 4.3 * u, 4.3 * u);
+            drawCross(p, c, 1.7 * u, 1.3 * u, Qt::white);
+        }
+    };
+}
+
+Painter padlock(QColor colour)
+{
+    return [colour](QPainter &p, const QRectF &r) {
+        const qreal u = qMin(r.width() / 20.0, r.height() / 19.0);
+        const QPointF o(r.center().x() - 10 * u, r.center().y() - 9.5 * u);
+        auto at = [&](qreal x, qreal y) { return o + QPointF(x * u, y * u); };
+        QPainterPath shackle;
+        shackle.moveTo(at(6.5, 9));
+        shackle.lineTo(at(6.5, 6));
+        shackle.arcTo(QRectF(at(6.5, 2.5), at(13.5, 9.5)), 180, -180);
+        shackle.lineTo(at(13.5, 9));
+        p.setPen(roundPen(colour, 1.8 * u));
+        p.setBrush(Qt::NoBrush);
+        p.drawPath(shackle);
+        p.setPen(Qt::NoPen);
+        p.setBrush(colour);
+        p.drawRoundedRect(QRectF(at(4, 8.5), at(16, 17.5)), 2 * u, 2 * u);
+        p.setBrush(QColor(30, 30, 34));
+        p.drawEllipse(at(10, 12.3), 1.4 * u, 1.4 * u);
+        p.drawRect(QRectF(at(9.4, 12.5), at(10.6, 15)));
     };
 }
 

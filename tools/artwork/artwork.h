@@ -76,4 +76,16 @@ Painter rollerHighlight();
 
 QColor glyphColour(State state);
 
+// The host application's images (hostartwork.cpp): the icons a host supplies
+// under its own resource paths. Glyph colours at rest, brighter on hover,
+// darker when pressed; the accent marks open and chosen states.
+Painter hostSpinner(int frame, int frameCount);   // one step of the loading spinner
+Painter macClose(State state);                    // round title-bar close
+Painter circleDelete(State state);                // small round delete on a thumbnail
+Painter refreshArrow(State state);                // circular refresh arrow
+Painter uploadArrow(QColor colour);               // arrow rising out of a tray
+Painter deviceBox(bool enabled);                  // a controller box with ports
+Painter monitor(bool online);                     // a screen; offline: grey and crossed
+Painter padlock(QColor colour);
+
 } // namespace art

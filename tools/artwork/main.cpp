@@ -2,8 +2,13 @@
 // resource description (tessera.qrc) that lists them with the style sheets.
 //
 //   artwork [output-folder]
+//   artwork --host [output-folder]
 //
 // The folder defaults to src/libs/tessera/resources of this source tree.
+// With --host it draws instead the images a host application supplies under
+// its own resource paths, which the library names but does not hold, and
+// writes hostresources.qrc; that folder defaults to the gallery's
+// examples/gallery/hostresources.
 // Folder names, file names and pixel sizes are fixed by the widgets and
 // sheets that name them; several carry historical misspellings on purpose.
 
@@ -37,7 +42,7 @@ enum class Format {
 
 struct Entry
 {
-    const char *path;
+    QString path;
     int width;
     int height;
     Painter paint;
@@ -47,6 +52,7 @@ struct Entry
 // The loading animation: an accent arc sweeping round a dim track.
 constexpr int kLoadingFrames = 12;
 constexpr int kLoadingDelay = 8; // 1/100 s per frame
+constexpr int kHostLoadingFrames = 26;
 
 Painter loadingFrame(int frame)
 {
@@ -229,12 +235,90 @@ QVector<Entry> bundle()
     };
 }
 
+// The images a host application supplies. Each is drawn at the size the
+// widget shows it, so that it needs no scaling there.
+QVector<Entry> hostSet()
+{
+    const State N = State::Normal, H = State::Hover, P = State::Pressed;
+    const QColor arrow(255, 255, 255, 235);
+    const QColor mark(229, 229, 230, 227);
+
+    QVector<Entry> set = {
+        // Drop-down arrows of the menu buttons, drawn into 13 x 6; the arrow
+        // turns up in the accent colour while the menu is open.
+        {"brindle/resource/image/combbox/combBox_normal.png", 13, 6, pixelArrow(Direction::Down, arrow, 11)},
+        {"brindle/resource/image/combbox/combBox_down.png", 13, 6, pixelArrow(Direction::Up, kAccentHover, 11)},
+        {"brindle/resource/image/combbox/combBox_disabled.png", 13, 6, dimmed(pixelArrow(Direction::Down, arrow, 11))},
+
+        // Type icons of the device-list rows: 22 x 22, the lock 20 x 19.
+        {"brindle/resource/image/leftwidget/device_normal.png", 22, 22, deviceBox(true)},
+        {"brindle/resource/image/leftwidget/device_disable.png", 22, 22, deviceBox(false)},
+        {"brindle/resource/image/leftwidget/screen.png", 22, 22, monitor(true)},
+        {"brindle/resource/image/leftwidget/screen_offline.png", 22, 22, monitor(false)},
+        {"brindle/resource/image/leftwidget/leftbar_icon_lock-disable.png", 20, 19, padlock(QColor(150, 150, 158))},
+
+        // Title-bar close buttons (20 x 20) and the submenu arrow (4 x 7).
+        {"brindle/resource/image/titlebar/menu_close_normal.png", 20, 20, titleClose(N)},
+        {"brindle/resource/image/titlebar/menu_close_hover.png", 20, 20, titleClose(H)},
+        {"brindle/resource/image/titlebar/menu_close_pressed.png", 20, 20, titleClose(P)},
+        {"brindle/resource/image/titlebar/menu_close_disable.png", 20, 20, dimmed(titleClose(N))},
+        {"brindle/resource/image/titlebar/mac_close_normal.png", 20, 20, macClose(N)},
+        {"brindle/resource/image/titlebar/mac_close_hover.png", 20, 20, macClose(H)},
+        {"brindle/resource/image/titlebar/mac_close_pressed.png", 20, 20, macClose(P)},
+        {"brindle/resource/image/titlebar/mac_close_disable.png", 20, 20, dimmed(macClose(N))},
+        {"brindle/resource/image/titlebar/menu_right_arrow.png", 4, 7, pixelArrow(Direction::Right, arrow, 7)},
+
+        // Expand arrows of the titled panels, shown at 16 x 16.
+        {"brindle/resource/image/titleframe/down@2x.png", 32, 32, chevron(Direction::Down, mark, 0.09)},
+        {"brindle/resource/image/titleframe/right@2x.png", 32, 32, chevron(Direction::Right, mark, 0.09)},
+
+        // Check mark of the menu rows and of the combo boxes' lists, 14 x 14.
+        {"layout/resource/image/input/inputlist/input_checked.png", 14, 14, checkMark(kAccentHover, 0.13)},
+        {"tessera/image/input_checked.png", 14, 14, checkMark(kAccentHover, 0.13)},
+
+        // Round delete button on a layout thumbnail, 14 x 14.
+        {"layout/resource/image/input/testpattern/delete_normal.png", 14, 14, circleDelete(N)},
+        {"layout/resource/image/input/testpattern/delete_hover.png", 14, 14, circleDelete(H)},
+        {"layout/resource/image/input/testpattern/delete_pressed.png", 14, 14, circleDelete(P)},
+        {"layout/resource/image/input/testpattern/delete_disable.png", 14, 14, dimmed(circleDelete(N))},
+
+        // Upload icon of the file-loading button, 16 x 16.
+        {"layout/resource/image/processing/3dlut/3dlut_img_upload.png", 16, 16, uploadArrow(QColor(235, 235, 240))},
+        {"layout/resource/image/processing/3dlut/3dlut_img_disable.png", 16, 16, dimmed(uploadArrow(QColor(235, 235, 240)))},
+
+        // Refresh icon of the alarm button, 20 x 20.
+        {"monitor/resource/alarminfo/refresh_normal.png", 20, 20, refreshArrow(N)},
+        {"monitor/resource/alarminfo/refresh_hover.png", 20, 20, refreshArrow(H)},
+        {"monitor/resource/alarminfo/refresh_pressed.png", 20, 20, refreshArrow(P)},
+    };
+    // The loading animation stepped by a timer: 26 frames, shown at the
+    // loading window's 37 x 37.
+    for (int i = 0; i < kHostLoadingFrames; ++i)
+        set.append({QStringLiteral("monitor/resource/loading/monitorloading_%1.png").arg(i), 37, 37,
+                    hostSpinner(i, kHostLoadingFrames)});
+    return set;
+}
+
 // The style sheets are written by hand and live beside the images.
-const char *const kSheets[] = {
-    "style/global_style.css",
-    "style/hintwidget.css",
-    "customwidgetex.css",
-    "brindleunits/vcombox.css",
+const QStringList kSheets = {
+    QStringLiteral("style/global_style.css"),
+    QStringLiteral("style/hintwidget.css"),
+    QStringLiteral("customwidgetex.css"),
+    QStringLiteral("brindleunits/vcombox.css"),
+};
+
+const QStringList kHostSheets = {
+    QStringLiteral("brindle/resource/style/global_style.css"),
+    QStringLiteral("brindle/resource/style/global_dialog_style.css"),
+    QStringLiteral("kestrel/resource/style/global/global_style.css"),
+    QStringLiteral("resource/style/preset.css"),
+};
+
+struct OutputSet
+{
+    QVector<Entry> entries;
+    QStringList sheets;
+    QString qrcName;
 };
 
 QImage render(const Painter &paint, int width, int height)
@@ -312,14 +396,14 @@ bool verify(const QString &fileName, const Entry &e, QString *why)
     return true;
 }
 
-QString qrcText(const QVector<Entry> &entries)
+QString qrcText(const OutputSet &set)
 {
     QString text;
     QTextStream out(&text);
     out << "<!DOCTYPE RCC>\n<RCC version=\"1.0\">\n    <qresource prefix=\"/\">\n";
-    for (const Entry &e : entries)
+    for (const Entry &e : set.entries)
         out << "        <file>" << e.path << "</file>\n";
-    for (const char *sheet : kSheets)
+    for (const QString &sheet : set.sheets)
         out << "        <file>" << sheet << "</file>\n";
     out << "    </qresource>\n</RCC>\n";
     out.flush();
@@ -342,47 +426,58 @@ int main(int argc, char **argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
 
-    const QStringList args = app.arguments();
-    const QString outDir = QDir::cleanPath(args.size() > 1 ? args.at(1) : QStringLiteral(ARTWORK_DEFAULT_OUTPUT));
+    QStringList args = app.arguments().mid(1);
+    const bool host = args.removeAll(QStringLiteral("--host")) > 0;
+    if (args.size() > 1 || (!args.isEmpty() && args.first().startsWith(QLatin1Char('-')))) {
+        std::fprintf(stderr, "usage: artwork [--host] [output-folder]\n");
+        return 2;
+    }
+    const QString defaultDir = host ? QStringLiteral(ARTWORK_HOST_OUTPUT) : QStringLiteral(ARTWORK_DEFAULT_OUTPUT);
+    const QString outDir = QDir::cleanPath(args.isEmpty() ? defaultDir : args.first());
     const QDir root(outDir);
     if (!root.mkpath(QStringLiteral("."))) {
         std::fprintf(stderr, "artwork: cannot create %s\n", qPrintable(outDir));
         return 1;
     }
 
-    const QVector<Entry> entries = bundle();
+    const OutputSet set = host ? OutputSet{hostSet(), kHostSheets, QStringLiteral("hostresources.qrc")}
+                               : OutputSet{bundle(), kSheets, QStringLiteral("tessera.qrc")};
     int failures = 0;
-    for (const Entry &e : entries) {
-        const QString fileName = root.filePath(QString::fromLatin1(e.path));
+    int total = 0;
+    for (const Entry &e : set.entries) {
+        const QString fileName = root.filePath(e.path);
         root.mkpath(QFileInfo(fileName).path());
         const QByteArray data = e.format == Format::Gif ? encodeLoadingGif(e.width, e.height)
                                                         : encodePng(render(e.paint, e.width, e.height), e.format);
+        total += data.size();
         QString why;
         if (!writeFile(fileName, data)) {
             why = QStringLiteral("cannot write");
         } else if (verify(fileName, e, &why)) {
-            std::printf("%-52s %3dx%-3d %6d bytes, zlib saves %3d %%\n", e.path, e.width, e.height, int(data.size()),
-                        zlibSaving(data));
+            std::printf("%-62s %3dx%-3d %6d bytes, zlib saves %3d %%\n", qPrintable(e.path), e.width, e.height,
+                        int(data.size()), zlibSaving(data));
             continue;
         }
-        std::fprintf(stderr, "artwork: %s: %s\n", e.path, qPrintable(why));
+        std::fprintf(stderr, "artwork: %s: %s\n", qPrintable(e.path), qPrintable(why));
         ++failures;
     }
 
-    for (const char *sheet : kSheets) {
-        QFile f(root.filePath(QString::fromLatin1(sheet)));
+    for (const QString &sheet : set.sheets) {
+        QFile f(root.filePath(sheet));
         if (!f.open(QIODevice::ReadOnly)) {
-            std::fprintf(stderr, "artwork: style sheet %s is missing\n", sheet);
+            std::fprintf(stderr, "artwork: style sheet %s is missing\n", qPrintable(sheet));
             ++failures;
             continue;
         }
-        std::printf("%-52s %14d bytes, zlib saves %3d %%\n", sheet, int(f.size()), zlibSaving(f.readAll()));
+        total += int(f.size());
+        std::printf("%-62s %14d bytes, zlib saves %3d %%\n", qPrintable(sheet), int(f.size()), zlibSaving(f.readAll()));
     }
 
-    if (!writeFile(root.filePath(QStringLiteral("tessera.qrc")), qrcText(entries).toUtf8())) {
-        std::fprintf(stderr, "artwork: cannot write tessera.qrc\n");
+    if (!writeFile(root.filePath(set.qrcName), qrcText(set).toUtf8())) {
+        std::fprintf(stderr, "artwork: cannot write %s\n", qPrintable(set.qrcName));
         ++failures;
     }
-    std::printf("%d images, %d style sheets, %d failure(s)\n", int(entries.size()), int(std::size(kSheets)), failures);
+    std::printf("%d images, %d style sheets, %d bytes, %d failure(s)\n", int(set.entries.size()),
+                int(set.sheets.size()), total, failures);
     return failures == 0 ? 0 : 1;
 }

@@ -3,14 +3,73 @@
 #include <tessera/tessera.h>
 
 #include <QApplication>
-#include <QCheckBox>
+#include <QDir>
 #include <QEvent>
 #include <QGridLayout>
+#include <QHBoxLayout>
+#include <QImage>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QVBoxLayout>
 
 namespace {
+
+const QString kInfoIcon = QStringLiteral(":/image/messagebox/icon_info_14.png");
+const QString kWarningIcon = QStringLiteral(":/image/messagebox/icon_warning_14.png");
+
+// A section heading: the class the section shows.
+QLabel* heading(const QString& text)
+{
+    auto* label = new QLabel(text);
+    label->setStyleSheet(QStringLiteral("color: rgb(230, 230, 235); font-weight: bold;"));
+    return label;
+}
+
+// A caption under or beside a sample: what it shows.
+QLabel* note(const QString& text, Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter)
+{
+    auto* label = new QLabel(text);
+    label->setAlignment(alignment);
+    label->setStyleSheet(QStringLiteral("color: rgb(160, 160, 168);"));
+    return label;
+}
+
+// A sample with its caption centred under it.
+QWidget* captioned(QWidget* sample, const QString& text)
+{
+    auto* cell = new QWidget;
+    auto* layout = new QVBoxLayout(cell);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(4);
+    layout->addWidget(sample, 0, Qt::AlignHCenter);
+    layout->addWidget(note(text, Qt::AlignHCenter | Qt::AlignTop));
+    return cell;
+}
+
+QHBoxLayout* strip(std::initializer_list<QWidget*> widgets)
+{
+    auto* layout = new QHBoxLayout;
+    layout->setSpacing(24);
+    for (QWidget* widget : widgets)
+        layout->addWidget(widget, 0, Qt::AlignBottom);
+    layout->addStretch();
+    return layout;
+}
+
+// The host's palette gives disabled text the enabled colour; a disabled
+// sample gets the faded text a host would give it. (Widgets styled by
+// sheets take no palette from their parents, so each sample gets its own.)
+void fadeWhenDisabled(QWidget* widget)
+{
+    QPalette palette = widget->palette();
+    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
+        QColor faded = palette.color(QPalette::Active, role);
+        faded.setAlpha(77);
+        palette.setColor(QPalette::Disabled, role, faded);
+    }
+    widget->setPalette(palette);
+}
 
 // Puts a button into the look of one state without a real mouse.
 void showState(NStyleButton* button, const QString& state)
@@ -35,77 +94,149 @@ void showState(NStyleButton* button, const QString& state)
 QWidget* createButtonsPage()
 {
     auto* page = new QWidget;
-    auto* grid = new QGridLayout(page);
+    auto* column = new QVBoxLayout(page);
+    column->setContentsMargins(16, 12, 16, 12);
+    column->setSpacing(8);
+
+    // NStyleButton: every preset in every look.
+    column->addWidget(heading(QStringLiteral("NStyleButton: the five presets in each state")));
+    auto* grid = new QGridLayout;
+    grid->setHorizontalSpacing(12);
+    grid->setVerticalSpacing(8);
     const QStringList states = {QStringLiteral("normal"), QStringLiteral("hover"), QStringLiteral("pressed"),
                                 QStringLiteral("checked"), QStringLiteral("disabled")};
-    for (int column = 0; column < states.size(); ++column)
-        grid->addWidget(new QLabel(states[column]), 0, column + 1);
+    for (int state = 0; state < states.size(); ++state)
+        grid->addWidget(note(states[state], Qt::AlignHCenter | Qt::AlignBottom), 0, state + 1);
 
-    const QStringList presets = {QStringLiteral("preset 0"), QStringLiteral("preset 1"), QStringLiteral("preset 2"),
-                                 QStringLiteral("preset 3"), QStringLiteral("preset 4")};
-    for (int preset = 0; preset < presets.size(); ++preset) {
-        grid->addWidget(new QLabel(presets[preset]), preset + 1, 0);
-        for (int column = 0; column < states.size(); ++column) {
+    const struct {
+        NStyleButton::ClassicStyle style;
+        QString name;
+    } presets[] = {{NStyleButton::Style_Default, QStringLiteral("Default")},
+                   {NStyleButton::Style_Primary, QStringLiteral("Primary")},
+                   {NStyleButton::Style_Link, QStringLiteral("Link")},
+                   {NStyleButton::Style_LinkTight, QStringLiteral("Link, tight")},
+                   {NStyleButton::Style_Flat, QStringLiteral("Flat (icon)")}};
+    int row = 1;
+    for (const auto& preset : presets) {
+        grid->addWidget(note(preset.name), row, 0);
+        for (int state = 0; state < states.size(); ++state) {
+            // The checked look is the pressed fill under the normal text:
+            // Default's light text would vanish on its white fill, so the
+            // preset is not offered as a toggle.
+            if (preset.style == NStyleButton::Style_Default && states[state] == QLatin1String("checked")) {
+                grid->addWidget(note(QStringLiteral("not a toggle"), Qt::AlignCenter), row, state + 1);
+                continue;
+            }
             auto* button = new NStyleButton(QStringLiteral("Button"), page);
-            button->setClassicStyle(NStyleButton::ClassicStyle(preset));
-            button->setFixedSize(110, 30);
-            grid->addWidget(button, preset + 1, column + 1);
-            showState(button, states[column]);
+            button->setClassicStyle(preset.style);
+            if (preset.style == NStyleButton::Style_Flat) {
+                // Flat paints no text: it is the face of an icon button.
+                button->setText(QString());
+                button->setStyleIconPath(kInfoIcon, NStyleButton::Status_Normal);
+                button->setStyleButtonIconSize(QSize(14, 14));
+            }
+            button->setFixedSize(104, 30);
+            grid->addWidget(button, row, state + 1, Qt::AlignCenter);
+            showState(button, states[state]);
         }
+        ++row;
     }
+    grid->setColumnStretch(states.size() + 1, 1);
+    column->addLayout(grid);
+    column->addWidget(note(QStringLiteral("A checked button keeps the pressed fill; a disabled one fades to 30 %.")));
+    column->addSpacing(10);
 
-    int row = presets.size() + 1;
-    grid->addWidget(new QLabel(QStringLiteral("icon")), row, 0);
+    // Icons.
+    column->addWidget(heading(QStringLiteral("NStyleButton with an icon")));
     auto* iconButton = new NStyleButton(QStringLiteral("Information"), page);
     iconButton->setClassicStyle(NStyleButton::Style_Primary);
-    iconButton->setStyleIconPath(QStringLiteral(":/image/messagebox/icon_info_14.png"), NStyleButton::Status_Normal);
+    iconButton->setStyleIconPath(kInfoIcon, NStyleButton::Status_Normal);
     iconButton->setStyleButtonIconSize(QSize(14, 14));
     iconButton->setFixedSize(140, 30);
-    grid->addWidget(iconButton, row, 1, 1, 2);
     auto* iconOnly = new NStyleButton(page);
-    iconOnly->setStyleIconPath(QStringLiteral(":/image/messagebox/icon_warning_14.png"), NStyleButton::Status_Normal);
+    iconOnly->setStyleIconPath(kWarningIcon, NStyleButton::Status_Normal);
+    iconOnly->setStyleButtonIconSize(QSize(14, 14));
     iconOnly->setFixedSize(30, 30);
-    grid->addWidget(iconOnly, row, 3);
+    auto* iconDisabled = new NStyleButton(QStringLiteral("Information"), page);
+    iconDisabled->setClassicStyle(NStyleButton::Style_Primary);
+    iconDisabled->setStyleIconPath(kInfoIcon, NStyleButton::Status_Normal);
+    iconDisabled->setStyleButtonIconSize(QSize(14, 14));
+    iconDisabled->setFixedSize(140, 30);
+    iconDisabled->setEnabled(false);
+    column->addLayout(strip({captioned(iconButton, QStringLiteral("icon at the left, text beside")),
+                             captioned(iconOnly, QStringLiteral("icon only, centred")),
+                             captioned(iconDisabled, QStringLiteral("disabled"))}));
+    column->addSpacing(10);
 
-    ++row;
-    grid->addWidget(new QLabel(QStringLiteral("PushButtonEx")), row, 0);
+    // PushButtonEx.
+    column->addWidget(heading(QStringLiteral("PushButtonEx: elides a long text, the full text is its tool tip")));
     auto* fits = new PushButtonEx(page);
-    fits->setFixedWidth(110);
+    fits->setFixedSize(120, 28);
     fits->setText(QStringLiteral("Short"));
-    grid->addWidget(fits, row, 1);
     auto* elided = new PushButtonEx(page);
-    elided->setFixedWidth(110);
+    elided->setFixedSize(120, 28);
     elided->setText(QStringLiteral("A text far too long for the button"));
-    grid->addWidget(elided, row, 2);
+    auto* pushDisabled = new PushButtonEx(page);
+    pushDisabled->setFixedSize(120, 28);
+    pushDisabled->setText(QStringLiteral("Short"));
+    pushDisabled->setEnabled(false);
+    fadeWhenDisabled(pushDisabled);
+    column->addLayout(strip({captioned(fits, QStringLiteral("fits")), captioned(elided, QStringLiteral("elided")),
+                             captioned(pushDisabled, QStringLiteral("disabled"))}));
+    column->addSpacing(10);
 
-    ++row;
-    grid->addWidget(new QLabel(QStringLiteral("SynButton\noff, on, mixed, disabled")), row, 0);
-    const Qt::CheckState checks[] = {Qt::Unchecked, Qt::Checked, Qt::PartiallyChecked};
-    for (int i = 0; i < 3; ++i) {
+    // SynButton.
+    column->addWidget(heading(QStringLiteral("SynButton: the link indicator")));
+    const struct {
+        Qt::CheckState state;
+        bool enabled;
+        QString name;
+    } links[] = {{Qt::Unchecked, true, QStringLiteral("off")},
+                 {Qt::Checked, true, QStringLiteral("on")},
+                 {Qt::PartiallyChecked, true, QStringLiteral("mixed")},
+                 {Qt::Unchecked, false, QStringLiteral("disabled")}};
+    auto* linkStrip = new QHBoxLayout;
+    linkStrip->setSpacing(24);
+    for (const auto& link : links) {
         auto* syn = new SynButton(page);
-        syn->setTristate(true);
-        syn->setCheckState(checks[i]);
-        grid->addWidget(syn, row, i + 1);
+        syn->setTristate(link.state == Qt::PartiallyChecked);
+        syn->setCheckState(link.state);
+        syn->setEnabled(link.enabled);
+        linkStrip->addWidget(captioned(syn, link.name));
     }
-    auto* disabledSyn = new SynButton(page);
-    disabledSyn->setEnabled(false);
-    grid->addWidget(disabledSyn, row, 4);
+    linkStrip->addStretch();
+    column->addLayout(linkStrip);
 
-    grid->setRowStretch(row + 1, 1);
-    grid->setColumnStretch(states.size() + 1, 1);
+    column->addStretch(1);
     return page;
 }
 
 void baseDialogShot(const QString& dir)
 {
     BaseDialog dialog;
+    // The frame itself is bare: a host styles the main frame, as the
+    // library's own dialogs do, and the shadow falls around that face.
+    dialog.setStyleSheet(QStringLiteral("QFrame#Dialog_Mainframe { background: rgb(59, 59, 69); border-radius: 4px; }"
+                                        "QLabel { color: rgb(230, 230, 230); }"));
     auto* layout = new QVBoxLayout;
+    layout->setContentsMargins(20, 16, 20, 16);
     layout->addWidget(new QLabel(QStringLiteral("BaseDialog: frameless, with a drop shadow")));
     dialog.setMainLayout(layout);
-    dialog.resize(360, 140);
+    dialog.resize(360, 120);
     dialog.show();
     QApplication::processEvents();
-    Gallery::saveShot(&dialog, dir, QStringLiteral("buttons-basedialog.png"));
+    // The dialog's own background is transparent and its shadow falls in
+    // its margin: render it over a patch of host window a little lighter
+    // than the gallery's backdrop, so the shadow reads.
+    const int around = 16;
+    QImage image(dialog.size() + QSize(2 * around, 2 * around), QImage::Format_ARGB32_Premultiplied);
+    image.fill(QColor(52, 52, 58));
+    {
+        QPainter painter(&image);
+        dialog.render(&painter, QPoint(around, around), QRegion(), QWidget::DrawChildren);
+    }
+    QDir().mkpath(dir);
+    image.save(QDir(dir).filePath(QStringLiteral("buttons-basedialog.png")));
 }
 
 } // namespace

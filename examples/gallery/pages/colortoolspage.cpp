@@ -27,7 +27,7 @@ public:
         , m_picture(picture)
         , m_centred(centred)
     {
-        setFixedSize(160, 100);
+        setFixedSize(120, 76);
     }
 
 protected:
@@ -41,12 +41,17 @@ protected:
             : tessera::InputLayoutStrategy::inputPictureSourceRegion(m_picture.width(), m_picture.height(),
                                                                      width(), height(), ratio);
         painter.fillRect(placed, QColor(40, 120, 220));
+        // The size above the ratio, on a shade of its own so that it reads on
+        // the picture as on the area.
+        const QString text = QStringLiteral("%1 x %2\nratio %3")
+                                 .arg(m_picture.width())
+                                 .arg(m_picture.height())
+                                 .arg(ratio, 0, 'f', 2);
+        const QRect textRect = painter.fontMetrics().boundingRect(rect().adjusted(4, 4, -4, -4),
+                                                                  Qt::AlignLeft | Qt::AlignTop, text);
+        painter.fillRect(textRect.adjusted(-3, -2, 3, 2), QColor(0, 0, 0, 140));
         painter.setPen(Qt::white);
-        painter.drawText(rect().adjusted(4, 4, -4, -4), Qt::AlignLeft | Qt::AlignTop,
-                         QStringLiteral("%1x%2 r=%3")
-                             .arg(m_picture.width())
-                             .arg(m_picture.height())
-                             .arg(ratio, 0, 'f', 2));
+        painter.drawText(textRect, Qt::AlignLeft | Qt::AlignTop, text);
     }
 
 private:
@@ -58,13 +63,16 @@ QWidget* createColorToolsPage()
 {
     auto* page = new QWidget;
     auto* grid = new QGridLayout(page);
+    grid->setVerticalSpacing(6);
+    grid->setHorizontalSpacing(16);
     int row = 0;
 
     // A working disc and strip: the disc's colour drives the strip's hue and
     // saturation, the strip's value the swatch.
-    grid->addWidget(caption(QStringLiteral("DisplayAdjust::CircleTemperatureWidget and ColorLuminancePicker "
-                                           "wired together; drag on the disc or the strip")),
-                    row++, 0, 1, 4);
+    grid->addWidget(caption(QStringLiteral("DisplayAdjust::CircleTemperatureWidget and ColorLuminancePicker wired "
+                                           "together (drag on either); beside them strips at hue 0, 120 and 240 "
+                                           "and a grey one")),
+                    row++, 0, 1, 2);
     auto* disc = new DisplayAdjust::CircleTemperatureWidget(page);
     disc->setObjectName(QStringLiteral("circlewidget"));
     disc->setFixedSize(162, 162);
@@ -73,7 +81,10 @@ QWidget* createColorToolsPage()
     strip->setFixedSize(28, 179);
     strip->setFrameShape(QFrame::StyledPanel);
     strip->setFrameShadow(QFrame::Raised);
-    auto* picked = new CommonDisplay::ColorButtonEx(QColor(255, 0, 0), page);
+    // All three start on the same colour.
+    disc->setHueSaturation(0, 230);
+    strip->slot_setColor(0, 230, 255);
+    auto* picked = new CommonDisplay::ColorButtonEx(QColor::fromHsv(0, 230, 255), page);
     picked->setFixedSize(80, 30);
     QObject::connect(disc, &DisplayAdjust::CircleTemperatureWidget::valueChanged, strip, [strip](int r, int g, int b) {
         const QColor c(r, g, b);
@@ -83,45 +94,53 @@ QWidget* createColorToolsPage()
                      [picked](int h, int s, int v) {
                          picked->setColor(QColor::fromHsv(qBound(-1, h, 359), qBound(0, s, 255), qBound(0, v, 255)));
                      });
-    auto* placedRow = new QHBoxLayout;
-    placedRow->addWidget(disc);
-    placedRow->addWidget(strip);
-    placedRow->addWidget(picked, 0, Qt::AlignTop);
-    placedRow->addSpacing(16);
-
-    // Discs placed from HSV: hue 0 at the rim, hue 120 half way, the centre.
-    const struct {
-        int hue;
-        int saturation;
-    } placements[] = {{0, 255}, {120, 128}, {0, 0}};
-    for (const auto& p : placements) {
-        auto* d = new DisplayAdjust::CircleTemperatureWidget(page);
-        d->setFixedSize(162, 162);
-        d->setHueSaturation(p.hue, p.saturation);
-        placedRow->addWidget(d);
-    }
-    placedRow->addSpacing(16);
-
+    auto* liveRow = new QHBoxLayout;
+    liveRow->addWidget(disc);
+    liveRow->addWidget(strip);
+    liveRow->addWidget(picked, 0, Qt::AlignTop);
+    liveRow->addSpacing(24);
     // Strips in several hues and values.
-    auto* strips = placedRow;
     const int stripColours[][3] = {{0, 255, 255}, {120, 255, 128}, {240, 200, 30}, {0, 0, 200}};
     for (const auto& c : stripColours) {
         auto* s = new DisplayAdjust::ColorLuminancePicker(page);
         s->setFixedSize(28, 179);
         s->slot_setColor(c[0], c[1], c[2]);
-        strips->addWidget(s);
+        liveRow->addWidget(s);
     }
-    strips->addStretch(1);
-    grid->addLayout(placedRow, row++, 0, 1, 4);
-    grid->addWidget(caption(QStringLiteral("Then discs placed by setHueSaturation (0, 255), (120, 128), (0, 0); "
-                                           "strips at hue 0 / value 255, hue 120 / value 128, hue 240 / value 30, "
-                                           "grey")),
-                    row++, 0, 1, 4);
+    liveRow->addStretch(1);
+    grid->addLayout(liveRow, row++, 0, 1, 2);
+
+    // Discs placed from HSV, beside the picture fitting.
+    grid->addWidget(caption(QStringLiteral("Placed by setHueSaturation: (30, 220), (200, 128), (0, 0)")),
+                    row, 0);
+    grid->addWidget(caption(QStringLiteral("InputLayoutStrategy, never enlarging")),
+                    row++, 1);
+    // Full saturation puts the marker's centre on the rim itself, half of it
+    // outside the disc: the examples stay within.
+    const struct {
+        int hue;
+        int saturation;
+    } placements[] = {{30, 220}, {200, 128}, {0, 0}};
+    auto* discs = new QHBoxLayout;
+    for (const auto& p : placements) {
+        auto* d = new DisplayAdjust::CircleTemperatureWidget(page);
+        d->setFixedSize(162, 162);
+        d->setHueSaturation(p.hue, p.saturation);
+        discs->addWidget(d);
+    }
+    grid->addLayout(discs, row, 0, Qt::AlignLeft | Qt::AlignTop);
+    auto* fits = new QGridLayout;
+    fits->setSpacing(6);
+    fits->addWidget(new FitPreview(QSize(1920, 1080), true, page), 0, 0);
+    fits->addWidget(new FitPreview(QSize(400, 900), true, page), 0, 1);
+    fits->addWidget(new FitPreview(QSize(100, 50), true, page), 1, 0);
+    fits->addWidget(new FitPreview(QSize(100, 50), false, page), 1, 1);
+    grid->addLayout(fits, row++, 1, Qt::AlignLeft | Qt::AlignTop);
 
     // Swatch buttons.
-    grid->addWidget(caption(QStringLiteral("CommonDisplay::ColorButtonEx: default white, colours, radius 8, "
-                                           "small swatch, several colours, disabled")),
-                    row++, 0, 1, 4);
+    grid->addWidget(caption(QStringLiteral("CommonDisplay::ColorButtonEx: white, colours, radius 8, small swatch, "
+                                           "several, disabled")),
+                    row++, 0, 1, 2);
     auto* buttons = new QHBoxLayout;
     auto addButton = [&](CommonDisplay::ColorButtonEx* button) {
         button->setFixedSize(80, 30);
@@ -136,12 +155,12 @@ QWidget* createColorToolsPage()
     addButton(new CommonDisplay::ColorButtonEx(QColor(255, 0, 0), page))->setMulti(true);
     addButton(new CommonDisplay::ColorButtonEx(QColor(160, 60, 200), page))->setEnabled(false);
     buttons->addStretch(1);
-    grid->addLayout(buttons, row++, 0, 1, 4);
+    grid->addLayout(buttons, row++, 0, 1, 2);
 
     // Temperature readings.
-    grid->addWidget(caption(QStringLiteral("TemperatureWidget: not collected, 36, 12.5, Fahrenheit, "
-                                           "centred with fixed widths")),
-                    row++, 0, 1, 4);
+    grid->addWidget(caption(QStringLiteral("TemperatureWidget: not collected, 36, 12.5, Fahrenheit, centred in "
+                                           "fixed widths")),
+                    row++, 0, 1, 2);
     auto* temps = new QHBoxLayout;
     temps->addWidget(new TemperatureWidget(page));
     auto* t36 = new TemperatureWidget(page);
@@ -160,22 +179,10 @@ QWidget* createColorToolsPage()
     tWide->setAlignment(Qt::AlignCenter, Qt::AlignCenter);
     temps->addWidget(tWide);
     temps->addStretch(1);
-    grid->addLayout(temps, row++, 0, 1, 4);
-
-    // Picture fitting.
-    grid->addWidget(caption(QStringLiteral("tessera::InputLayoutStrategy: a wide picture centred, a small one "
-                                           "(never enlarged) centred and at the top-left corner")),
-                    row++, 0, 1, 4);
-    auto* fits = new QHBoxLayout;
-    fits->addWidget(new FitPreview(QSize(1920, 1080), true, page));
-    fits->addWidget(new FitPreview(QSize(400, 900), true, page));
-    fits->addWidget(new FitPreview(QSize(100, 50), true, page));
-    fits->addWidget(new FitPreview(QSize(100, 50), false, page));
-    fits->addStretch(1);
-    grid->addLayout(fits, row++, 0, 1, 4);
+    grid->addLayout(temps, row++, 0, 1, 2);
 
     grid->setRowStretch(row, 1);
-    grid->setColumnStretch(3, 1);
+    grid->setColumnStretch(1, 1);
     return page;
 }
 

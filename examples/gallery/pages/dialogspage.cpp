@@ -1,42 +1,28 @@
 #include "gallerypage.h"
 
+#include "dialogshowcase.h"
+
 #include <tessera/tessera.h>
 
-#include <zrwidgets/qssloader.h>
-
-#include <QApplication>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
-#include <QPushButton>
 #include <QVBoxLayout>
 
 #include <functional>
 #include <memory>
 
+using namespace DialogShowcase;
+
 namespace {
 
-// The host's own sheet gives the dialog frames their background and border.
-QString hostSheet()
-{
-    return QssLoader::load(QStringLiteral(":/brindle/resource/style/global_style.css"));
-}
+// What this page's watermark dialog is stamped with (" · " starts line two).
+QString g_watermarkText = QStringLiteral("operator 7 · 2024-05-01");
 
-QLabel* caption(const QString& text)
+QStringList watermarkLines()
 {
-    auto* label = new QLabel(text);
-    label->setStyleSheet(QStringLiteral("color: rgb(150, 150, 150);"));
-    label->setWordWrap(true);
-    return label;
-}
-
-QLabel* bodyText(const QString& text)
-{
-    auto* label = new QLabel(text);
-    label->setWordWrap(true);
-    label->setStyleSheet(QStringLiteral("color: rgba(255, 255, 255, 0.65);"));
-    return label;
+    return g_watermarkText.split(QStringLiteral(" · "));
 }
 
 // A titled dialog whose OK and Cancel end it, as a host's subclass would.
@@ -48,14 +34,14 @@ public:
     {
         setStyleSheet(hostSheet());
         setWindowTitle(QStringLiteral("Screen settings"));
-        setExtensionText(QStringLiteral("(cabinet 3)"));
+        setExtensionText(QStringLiteral("cabinet 3"));
         auto* layout = new QVBoxLayout;
         layout->setContentsMargins(24, 16, 24, 16);
         layout->addWidget(bodyText(QStringLiteral("Brightness and colour temperature are written to every "
                                                   "receiving card of the cabinet.")));
         layout->addStretch();
         setLayout(layout);
-        setFixedSize(400, 220);
+        setFixedSize(400, 200);
         connect(m_okBtn, &QPushButton::clicked, this, &QDialog::accept);
         connect(m_cancelBtn, &QPushButton::clicked, this, &QDialog::reject);
     }
@@ -74,7 +60,7 @@ public:
                                                   "below the stamp still take clicks.")));
         layout->addStretch();
         setLayout(layout);
-        setFixedSize(420, 240);
+        setFixedSize(420, 220);
         setOKBtnTitle(QStringLiteral("Export"));
         connect(m_okBtn, &QPushButton::clicked, this, &QDialog::accept);
         connect(m_cancelBtn, &QPushButton::clicked, this, &QDialog::reject);
@@ -87,7 +73,7 @@ CommonDialog* makeCommonDialog(QWidget* parent)
     dialog->setStyleSheet(hostSheet());
     dialog->setTitleLabel(QStringLiteral("Rename preset"));
     auto* border = new VDialogViewBorder;
-    auto* edit = new QLineEdit(QStringLiteral("Evening show"));
+    QLineEdit* edit = lineEdit(QStringLiteral("Evening show"), nullptr);
     border->setBorder(edit);
     dialog->setContentWidget(border);
     dialog->setDialogSize(360, 150);
@@ -97,9 +83,12 @@ CommonDialog* makeCommonDialog(QWidget* parent)
 VMessageBox* makeBareBox(QWidget* parent)
 {
     auto* box = new VMessageBox(parent);
+    box->setWindowTitle(QStringLiteral("VMessageBox"));
     auto* layout = new QVBoxLayout(box);
-    layout->addWidget(bodyText(QStringLiteral("VMessageBox: a bare dialog for hosts that build their own box.")));
-    box->resize(320, 90);
+    layout->setContentsMargins(20, 16, 20, 16);
+    layout->addWidget(bodyText(QStringLiteral("A bare dialog with the window system's frame, for hosts that "
+                                              "build their own box.")));
+    box->resize(340, 90);
     return box;
 }
 
@@ -128,9 +117,11 @@ CustomModelMessageBox* makeFittedBox(QWidget* parent, bool deleteOnClose)
 
 QWidget* createDialogsPage()
 {
-    auto* page = new QWidget;
-    auto* grid = new QGridLayout(page);
-    auto* result = new QLabel(QStringLiteral("Result: -"));
+    QGridLayout* grid = nullptr;
+    QWidget* page = DialogShowcase::page(&grid);
+    // The dialogs open over the page and take the host's look from it.
+    page->setStyleSheet(hostSheet());
+    QLabel* result = statusLabel(QStringLiteral("Result: -"));
     QPointer<QLabel> resultGuard = result;
     const auto report = [resultGuard](const QString& what, int code) {
         if (resultGuard)
@@ -138,17 +129,20 @@ QWidget* createDialogsPage()
     };
 
     int row = 0;
+    QList<NStyleButton*> launchers;
     const auto addRow = [&](const QString& button, const QString& text, std::function<void()> open) {
-        auto* push = new QPushButton(button, page);
+        NStyleButton* push = launcher(button, page);
+        launchers << push;
         QObject::connect(push, &QPushButton::clicked, page, open);
-        grid->addWidget(push, row, 0);
+        grid->addWidget(push, row, 0, Qt::AlignTop);
         grid->addWidget(caption(text), row, 1);
         ++row;
     };
 
+    grid->addWidget(heading(QStringLiteral("Titled dialogs")), row++, 0, 1, 2);
     addRow(QStringLiteral("VDialog"),
-           QStringLiteral("Titled dialog: drag it by its title, close it with the button; OK and Cancel are "
-                          "connected by the host's subclass."),
+           QStringLiteral("Titled dialog with an extension text: drag it by its title, close it with the button. "
+                          "The host's subclass connects OK and Cancel."),
            [page, report] {
                SettingsDialog dialog(page);
                report(QStringLiteral("VDialog"), dialog.exec());
@@ -159,36 +153,36 @@ QWidget* createDialogsPage()
                std::unique_ptr<CommonDialog> dialog(makeCommonDialog(page));
                report(QStringLiteral("CommonDialog"), dialog->exec());
            });
-    addRow(QStringLiteral("VMessageBox"), QStringLiteral("A bare dialog with the default window frame."),
+    addRow(QStringLiteral("WatermarkDialog"),
+           QStringLiteral("Titled dialog with the application-wide watermark laid over its content."),
+           [page, report] {
+               WatermarkScope watermark(watermarkLines());
+               StampedDialog dialog(page);
+               report(QStringLiteral("WatermarkDialog"), dialog.exec());
+           });
+    addRow(QStringLiteral("VMessageBox"), QStringLiteral("A bare dialog with the window system's frame."),
            [page, report] {
                std::unique_ptr<VMessageBox> box(makeBareBox(page));
                report(QStringLiteral("VMessageBox"), box->exec());
            });
+
+    grid->addWidget(heading(QStringLiteral("Custom message boxes")), row++, 0, 1, 2);
     addRow(QStringLiteral("CustomModelMessageBox"),
-           QStringLiteral("Fixed 480 x 216 box with Restart (1), Later (2) and Cancel (0); the close button "
-                          "gives 255. It deletes itself when closed."),
+           QStringLiteral("Fixed 480 x 216 box: Restart (1), Later (2), Cancel (0); the close button gives 255. "
+                          "It deletes itself when closed."),
            [page, report] {
                report(QStringLiteral("CustomModelMessageBox"), makeFixedBox(page, true)->exec());
            });
     addRow(QStringLiteral("Fitted box"),
-           QStringLiteral("setLinefeedInformation: the box fits its two lines and the note."),
+           QStringLiteral("setLinefeedInformation: the box fits its two lines and the note below them."),
            [page, report] { report(QStringLiteral("fitted box"), makeFittedBox(page, true)->exec()); });
-    addRow(QStringLiteral("WatermarkDialog"),
-           QStringLiteral("Titled dialog with the application-wide watermark laid over its content."),
-           [page, report] {
-               StampedDialog dialog(page);
-               report(QStringLiteral("WatermarkDialog"), dialog.exec());
-           });
+    alignLaunchers(launchers);
 
-    auto* watermark = new QLineEdit(QStringLiteral("operator 7 · 2024-05-01"), page);
-    const auto applyWatermark = [watermark] {
-        QStringList text = watermark->text().split(QStringLiteral(" · "));
-        WatermarkWidgetInstance::Instance()->setWatermarkText(text);
-    };
-    QObject::connect(watermark, &QLineEdit::editingFinished, page, applyWatermark);
-    applyWatermark();
-    grid->addWidget(caption(QStringLiteral("Watermark text (\" · \" starts line two):")), row, 0);
-    grid->addWidget(watermark, row++, 1);
+    grid->addWidget(heading(QStringLiteral("Watermark")), row++, 0, 1, 2);
+    QLineEdit* watermark = lineEdit(g_watermarkText, page);
+    QObject::connect(watermark, &QLineEdit::textChanged, page, [](const QString& text) { g_watermarkText = text; });
+    grid->addWidget(watermark, row, 0);
+    grid->addWidget(caption(QStringLiteral("The WatermarkDialog's stamp; \" · \" starts its second line.")), row++, 1);
     grid->addWidget(result, row++, 0, 1, 2);
     grid->setRowStretch(row, 1);
     grid->setColumnStretch(1, 1);
@@ -197,10 +191,7 @@ QWidget* createDialogsPage()
 
 void shoot(QWidget* dialog, const QString& dir, const QString& what)
 {
-    dialog->show();
-    QApplication::processEvents();
-    Gallery::saveShot(dialog, dir, QStringLiteral("dialogs-%1.png").arg(what));
-    dialog->hide();
+    shootWindow(dialog, dir, QStringLiteral("dialogs-%1.png").arg(what));
 }
 
 void dialogsShots(const QString& dir)
@@ -226,6 +217,7 @@ void dialogsShots(const QString& dir)
         shoot(box.get(), dir, QStringLiteral("custommodelmessagebox-fitted"));
     }
     {
+        WatermarkScope watermark(watermarkLines());
         StampedDialog dialog(nullptr);
         shoot(&dialog, dir, QStringLiteral("watermarkdialog"));
     }

@@ -36,39 +36,64 @@ WaterProgressBar* water(double value)
     return gauge;
 }
 
+QLabel* heading(const QString& text)
+{
+    auto* label = new QLabel(text);
+    label->setStyleSheet(QStringLiteral("color: rgb(220, 220, 220); font-weight: 600;"));
+    return label;
+}
+
+// The host's button look, in the library's accent colour.
+const char* const kButtonSheet = R"(
+QPushButton { color: #ffffff; background: #2f54eb; border: none; border-radius: 4px; padding: 6px 16px; }
+QPushButton:hover { background: #4a6cf0; }
+QPushButton:checked { background: #1d3bb8; }
+)";
+
 QWidget* createGaugesPage()
 {
     auto* page = new QWidget;
     auto* grid = new QGridLayout(page);
     grid->setHorizontalSpacing(24);
+    grid->setVerticalSpacing(8);
+    for (int c = 0; c < 4; ++c)
+        grid->setColumnStretch(c, 1);
     int column = 0;
     const auto add = [&](int row, QWidget* gauge, const QString& text) {
         grid->addWidget(gauge, row, column, Qt::AlignCenter);
-        grid->addWidget(caption(text), row + 1, column);
+        grid->addWidget(caption(text), row + 1, column, Qt::AlignTop);
         ++column;
     };
 
-    add(0, arc(0, 0, 0), QStringLiteral("Nothing counted"));
-    add(0, arc(1, 1, 2), QStringLiteral("1 normal, 1 warning, 2 errors"));
-    add(0, arc(120, 14, 3), QStringLiteral("Mostly normal"));
-    add(0, arc(0, 0, 5), QStringLiteral("Only errors"));
+    grid->addWidget(heading(QStringLiteral("ArcProgressBar: normal, warning and error shares of a total")), 0, 0, 1,
+                    4);
+    add(1, arc(0, 0, 0), QStringLiteral("Nothing counted"));
+    add(1, arc(1, 1, 2), QStringLiteral("1 normal, 1 warning, 2 errors"));
+    add(1, arc(120, 14, 3), QStringLiteral("Mostly normal"));
+    add(1, arc(0, 0, 5), QStringLiteral("Only errors"));
+    grid->setRowMinimumHeight(3, 12);
 
+    grid->addWidget(heading(QStringLiteral("WaterProgressBar: a level in percent")), 4, 0, 1, 4);
     column = 0;
-    add(2, water(0.0), QStringLiteral("0 %"));
-    add(2, water(30.0), QStringLiteral("30 % (default)"));
-    add(2, water(100.0), QStringLiteral("100 %"));
+    add(5, water(0.0), QStringLiteral("0 %"));
+    add(5, water(30.0), QStringLiteral("30 % (default)"));
+    add(5, water(100.0), QStringLiteral("100 %"));
     WaterProgressBar* tinted = water(72.5);
     tinted->setBeginColor(QColor(64, 135, 59));
     tinted->setEndColor(QColor(160, 230, 120));
-    add(2, tinted, QStringLiteral("72.5 %, green colours"));
+    add(5, tinted, QStringLiteral("72.5 %, green colours"));
+    grid->setRowMinimumHeight(7, 12);
 
     // One live gauge: the slider sets the level, the button runs the waves.
+    grid->addWidget(heading(QStringLiteral("Live: the slider sets the level, the button runs the waves")), 8, 0, 1,
+                    4);
     WaterProgressBar* live = water(45.0);
     auto* slider = new QSlider(Qt::Horizontal);
     slider->setRange(0, 100);
     slider->setValue(45);
     QObject::connect(slider, &QSlider::valueChanged, live, [live](int v) { live->setValue(v); });
     auto* run = new QPushButton(QStringLiteral("Start waves"));
+    run->setStyleSheet(QString::fromUtf8(kButtonSheet));
     run->setCheckable(true);
     QObject::connect(run, &QPushButton::toggled, live, [live, run](bool on) {
         if (on)
@@ -77,10 +102,10 @@ QWidget* createGaugesPage()
             live->stop();
         run->setText(on ? QStringLiteral("Stop waves") : QStringLiteral("Start waves"));
     });
-    grid->addWidget(live, 4, 0, Qt::AlignCenter);
-    grid->addWidget(slider, 4, 1, 1, 2);
-    grid->addWidget(run, 4, 3);
-    grid->setRowStretch(5, 1);
+    grid->addWidget(live, 9, 0, Qt::AlignCenter);
+    grid->addWidget(slider, 9, 1, 1, 2);
+    grid->addWidget(run, 9, 3, Qt::AlignCenter);
+    grid->setRowStretch(10, 1);
     return page;
 }
 

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QTemporaryDir>
 #include <QVBoxLayout>
@@ -40,23 +41,52 @@ QString svgPath(const QString& name)
     return path;
 }
 
-QLabel* caption(const QString& text)
+QLabel* section(const QString& text)
 {
     auto* label = new QLabel(text);
-    label->setStyleSheet(QStringLiteral("color: rgb(150, 150, 150);"));
+    label->setStyleSheet(QStringLiteral("color: rgb(215, 215, 220);"));
     return label;
 }
 
 QWidget* framed(QWidget* widget)
 {
-    // A faint outline shows how far each self-painted widget reaches.
+    // A faint outline, hugging the widget, shows how far each self-painted
+    // widget reaches.
     auto* frame = new QFrame;
     frame->setStyleSheet(QStringLiteral("QFrame#cell { border: 1px solid rgb(60, 60, 66); }"));
     frame->setObjectName(QStringLiteral("cell"));
+    frame->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     auto* layout = new QVBoxLayout(frame);
     layout->setContentsMargins(2, 2, 2, 2);
     layout->addWidget(widget);
     return frame;
+}
+
+// A widget with the name of what it shows underneath.
+QWidget* cell(QWidget* widget, const QString& state, bool outline = true)
+{
+    auto* box = new QWidget;
+    auto* layout = new QVBoxLayout(box);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(1);
+    layout->addWidget(outline ? framed(widget) : widget, 0, Qt::AlignHCenter | Qt::AlignBottom);
+    auto* label = new QLabel(state);
+    label->setStyleSheet(QStringLiteral("color: rgb(150, 150, 156);"));
+    QFont small = label->font();
+    small.setPointSizeF(small.pointSizeF() * 0.85);
+    label->setFont(small);
+    label->setAlignment(Qt::AlignHCenter);
+    layout->addWidget(label, 0, Qt::AlignHCenter);
+    return box;
+}
+
+QHBoxLayout* cellRow(QVBoxLayout* page, Qt::Alignment align = Qt::AlignBottom)
+{
+    auto* row = new QHBoxLayout;
+    row->setSpacing(8);
+    page->addLayout(row);
+    row->setAlignment(align | Qt::AlignLeft);
+    return row;
 }
 
 const QString kLong = QStringLiteral("Receiver card 3 of the left cabinet has lost its link");
@@ -66,116 +96,100 @@ QWidget* createLabelPanelsPage()
     auto* page = new QWidget;
     // The host's look for the expand label: no button panel behind it.
     page->setStyleSheet(QStringLiteral("QToolButton#RightShrinkBtn { border: none; background: transparent; }"));
-    auto* grid = new QGridLayout(page);
-    int row = 0;
+    auto* layout = new QVBoxLayout(page);
+    layout->setContentsMargins(10, 6, 10, 6);
+    layout->setSpacing(3);
+    const auto gap = [layout] { layout->addSpacing(3); };
 
     // NClickLabel
-    grid->addWidget(caption(QStringLiteral("NClickLabel: text, colour, pixmap, one and three vector images, corner; "
-                                           "disabled: faded, take effect off")),
-                    row++, 0, 1, 6);
+    layout->addWidget(section(QStringLiteral("NClickLabel: text, colour, pictures, corner mark; disabled, faded "
+                                             "or not")));
     {
-        QList<NClickLabel*> labels;
-        labels << new NClickLabel(QStringLiteral("Click me"), page);
+        QHBoxLayout* row = cellRow(layout);
+        auto* plain = new NClickLabel(QStringLiteral("Click me"), page);
         auto* coloured = new NClickLabel(QStringLiteral("Warning"), page);
         coloured->setFontColor(QColor(QStringLiteral("#D89614")));
         coloured->setTextSize(16);
         coloured->setFontWeight(75);
-        labels << coloured;
-        auto* pixmap = new NClickLabel(QStringLiteral("on pixmap"), page);
+        auto* pixmap = new NClickLabel(QStringLiteral("pixmap"), page);
         pixmap->setLabelPixmap(QPixmap(QStringLiteral(":/image/img-backup.png")));
-        labels << pixmap;
         auto* single = new NClickLabel(page);
         single->iconPath(svgPath(QStringLiteral("card")));
-        labels << single;
         auto* three = new NClickLabel(page);
         three->iconPath(QVector<QString>{svgPath(QStringLiteral("left")), svgPath(QStringLiteral("middle")),
                                          svgPath(QStringLiteral("right"))});
-        labels << three;
         auto* corner = new NClickLabel(QStringLiteral("backup"), page);
         corner->setRightCornerLabels(true);
-        labels << corner;
-        int column = 0;
-        for (NClickLabel* label : labels) {
-            label->setFixedSize(86, 50);
-            grid->addWidget(framed(label), row, column++);
-        }
-        ++row;
-        auto* faded = new NClickLabel(coloured, QStringLiteral("Disabled"), page);
+        auto* faded = new NClickLabel(coloured, QStringLiteral("Faded"), page);
         faded->iconPath(svgPath(QStringLiteral("port")));
         faded->setEnabled(false);
-        auto* full = new NClickLabel(coloured, QStringLiteral("Take effect off"), page);
+        auto* full = new NClickLabel(coloured, QStringLiteral("Full"), page);
         full->iconPath(svgPath(QStringLiteral("port")));
         full->setEnabelTakeEffect(false);
         full->setEnabled(false);
-        faded->setFixedSize(130, 50);
-        full->setFixedSize(130, 50);
-        grid->addWidget(framed(faded), row, 0, 1, 2);
-        grid->addWidget(framed(full), row++, 2, 1, 2);
+        const std::pair<NClickLabel*, QString> labels[] = {
+            {plain, QStringLiteral("text")},      {coloured, QStringLiteral("colour")},
+            {pixmap, QStringLiteral("pixmap")},   {single, QStringLiteral("vector")},
+            {three, QStringLiteral("3 vectors")}, {corner, QStringLiteral("corner")},
+            {faded, QStringLiteral("disabled")},  {full, QStringLiteral("no fade")}};
+        for (const auto& label : labels) {
+            label.first->setFixedSize(80, 40);
+            row->addWidget(cell(label.first, label.second));
+        }
     }
+    gap();
 
     // ULabel
-    grid->addWidget(caption(QStringLiteral("ULabel: elided middle (default), right, left; rich text; rounded pixmap, "
-                                           "icon, vector picture under text; disabled")),
-                    row++, 0, 1, 6);
+    layout->addWidget(section(QStringLiteral("ULabel: elided in the middle (default), right, left; rich text, "
+                                             "pictures, disabled")));
     {
-        const Qt::TextElideMode modes[] = {Qt::ElideMiddle, Qt::ElideRight, Qt::ElideLeft};
-        int column = 0;
-        for (Qt::TextElideMode mode : modes) {
+        QHBoxLayout* row = cellRow(layout);
+        const std::pair<Qt::TextElideMode, QString> modes[] = {{Qt::ElideMiddle, QStringLiteral("middle")},
+                                                               {Qt::ElideRight, QStringLiteral("right")},
+                                                               {Qt::ElideLeft, QStringLiteral("left")}};
+        for (const auto& mode : modes) {
             auto* label = new ULabel(kLong, page);
-            label->setElideMode(mode);
-            label->setFixedSize(140, 24);
-            grid->addWidget(framed(label), row, column, 1, 2);
-            column += 2;
+            label->setElideMode(mode.first);
+            label->setFixedSize(200, 24);
+            row->addWidget(cell(label, mode.second));
         }
-        ++row;
-        auto* rich = new ULabel(QStringLiteral("<b>Rich</b> <i>text</i> by QLabel"), page);
+    }
+    {
+        QHBoxLayout* row = cellRow(layout);
+        auto* rich = new ULabel(QStringLiteral("<b>Rich</b> <i>text</i>"), page);
+        rich->setFixedSize(104, 40);
         auto* rounded = new ULabel(QStringLiteral("rounded"), page);
         rounded->setLabelPixmap(QPixmap(QStringLiteral(":/image/img-backup.png")));
         rounded->setRadius(10);
         rounded->setFontColor(Qt::white);
+        rounded->setAlignment(Qt::AlignCenter);
+        rounded->setFixedSize(104, 40);
         auto* icon = new ULabel(page);
         icon->setIcon(QIcon(QStringLiteral(":/image/messagebox/information.png")));
         icon->setRadius(6);
-        auto* svg = new ULabel(QStringLiteral("clipped to the picture"), page);
+        icon->setFixedSize(40, 40);
+        auto* svg = new ULabel(QStringLiteral("port"), page);
         svg->setSvgPicture(svgPath(QStringLiteral("port")));
         svg->setRadius(8);
         svg->setFontColor(QColor(QStringLiteral("#EBC232")));
         svg->setAlignment(Qt::AlignCenter);
-        auto* disabled = new ULabel(QStringLiteral("Disabled label"), page);
-        disabled->setSvgPicture(svgPath(QStringLiteral("card")));
+        svg->setFixedSize(104, 40);
+        auto* disabled = new ULabel(QStringLiteral("Disabled"), page);
+        disabled->setAlignment(Qt::AlignCenter);
         disabled->setEnabled(false);
-        int c = 0;
-        for (ULabel* label : {rich, rounded, icon, svg, disabled}) {
-            label->setFixedSize(86, 50);
-            grid->addWidget(framed(label), row, c++);
-        }
-        ++row;
+        disabled->setFixedSize(104, 40);
+        row->addWidget(cell(rich, QStringLiteral("rich text")));
+        row->addWidget(cell(rounded, QStringLiteral("rounded pixmap")));
+        row->addWidget(cell(icon, QStringLiteral("icon")));
+        row->addWidget(cell(svg, QStringLiteral("vector picture")));
+        row->addWidget(cell(disabled, QStringLiteral("disabled")));
     }
-
-    // ProgressBarEx
-    grid->addWidget(caption(QStringLiteral("Tessera::ProgressBarEx: 0, 25, 50, 100 %, own colours at 70 %")), row++, 0,
-                    1, 6);
-    {
-        int column = 0;
-        for (int value : {0, 25, 50, 100}) {
-            auto* bar = new Tessera::ProgressBarEx(page);
-            bar->setValue(value);
-            bar->setFixedWidth(120);
-            grid->addWidget(bar, row, column++);
-        }
-        auto* coloured = new Tessera::ProgressBarEx(page);
-        coloured->setBackgroundColor(QColor(60, 60, 66));
-        coloured->setForegroundColor(QColor(47, 84, 235));
-        coloured->setValue(70);
-        coloured->setFixedWidth(120);
-        grid->addWidget(coloured, row++, column);
-    }
+    gap();
 
     // Label panels
-    grid->addWidget(caption(QStringLiteral("CommonLabelWidget vertical, horizontal; CommonBackUpLabelWidget, title "
-                                           "cancelled; CommonTipsWidget")),
-                    row++, 0, 1, 6);
+    layout->addWidget(section(QStringLiteral("CommonLabelWidget, CommonBackUpLabelWidget, CommonTipsWidget")));
     {
+        QHBoxLayout* row = cellRow(layout);
         auto* vertical = new CommonLabelWidget(page);
         vertical->buildUI();
         vertical->setTitleText(QStringLiteral("Sending card"));
@@ -183,6 +197,7 @@ QWidget* createLabelPanelsPage()
         vertical->setIconSize(QSize(36, 36));
         vertical->setText(QStringLiteral("Online"));
         vertical->setBackUp(true);
+        vertical->setFixedSize(110, 72);
         auto* horizontal = new CommonLabelWidget(page, Qt::Horizontal);
         horizontal->buildUI();
         horizontal->setTitleText(QStringLiteral("Port 1"));
@@ -190,6 +205,7 @@ QWidget* createLabelPanelsPage()
         horizontal->setIconSize(QSize(24, 24));
         horizontal->setText(QStringLiteral("Linked"));
         horizontal->setSpacing(6);
+        horizontal->setFixedSize(130, 72);
 
         auto* pair = new CommonBackUpLabelWidget(page);
         pair->buildUI();
@@ -198,71 +214,84 @@ QWidget* createLabelPanelsPage()
         pair->setIconSize(QSize(30, 30));
         pair->setPortSpacing(8);
         pair->setText(QStringLiteral("Main / Backup"));
+        pair->setFixedSize(120, 72);
         auto* untitled = new CommonBackUpLabelWidget(page);
         untitled->buildUI();
         untitled->setGroupIcon(svgPath(QStringLiteral("card")), svgPath(QStringLiteral("card")));
         untitled->setIconSize(QSize(30, 30));
         untitled->setText(QStringLiteral("No title"));
         untitled->cancleTitleLabel();
+        untitled->setFixedSize(120, 72);
 
         auto* tips = new CommonTipsWidget(page);
         tips->setTipsText(QStringLiteral("Check the cable"));
-
-        int column = 0;
-        for (QWidget* panel : std::initializer_list<QWidget*>{vertical, horizontal, pair, untitled, tips}) {
-            panel->setFixedSize(column == 1 ? 170 : 120, 90);
-            grid->addWidget(panel, row, column, 1, column == 1 ? 2 : 1);
-            column += column == 1 ? 2 : 1;
-        }
         tips->setFixedSize(150, 36);
-        ++row;
+
+        row->addWidget(cell(vertical, QStringLiteral("vertical")));
+        row->addWidget(cell(horizontal, QStringLiteral("horizontal")));
+        row->addWidget(cell(pair, QStringLiteral("backup pair")));
+        row->addWidget(cell(untitled, QStringLiteral("title cancelled")));
+        row->addWidget(cell(tips, QStringLiteral("tips"), false));
     }
+    gap();
 
     // ExpandLabel and ExpandWidget
-    grid->addWidget(caption(QStringLiteral("ExpandLabel in each status, Mixed, collapsed, disabled; ExpandWidget; "
-                                           "Tessera::BaseScrollArea")),
-                    row++, 0, 1, 6);
+    layout->addWidget(section(QStringLiteral("ExpandLabel: each status, mixed, collapsed, disabled")));
     {
-        auto* statusRow = new QWidget(page);
-        auto* statusLayout = new QHBoxLayout(statusRow);
-        statusLayout->setContentsMargins(0, 0, 0, 0);
+        QHBoxLayout* row = cellRow(layout);
         const struct {
             int status;
             bool mixed;
             bool expanded;
             bool enabled;
-        } looks[] = {{0, false, true, true},  {1, false, true, true},  {2, false, true, true},
-                     {3, false, true, true},  {4, false, true, true},  {1, true, true, true},
-                     {0, false, false, true}, {2, false, true, false}};
+            const char* state;
+        } looks[] = {{0, false, true, true, "status 0"},  {1, false, true, true, "status 1"},
+                     {2, false, true, true, "status 2"},  {3, false, true, true, "status 3"},
+                     {4, false, true, true, "own text"},  {1, true, true, true, "mixed"},
+                     {0, false, false, true, "collapsed"}, {2, false, true, false, "disabled"}};
         for (const auto& look : looks) {
-            auto* label = new ExpandLabel(statusRow);
+            auto* label = new ExpandLabel(page);
             label->setText(QStringLiteral("12 cards"));
             label->setExpandStatus(ExpandLabel::ExpandStatus(look.status));
             label->setMixed(look.mixed);
             label->setExpanded(look.expanded);
             label->setEnabled(look.enabled);
-            statusLayout->addWidget(label);
-            statusLayout->addSpacing(10);
+            row->addWidget(cell(label, QString::fromLatin1(look.state), false));
         }
-        statusLayout->addStretch();
-        grid->addWidget(statusRow, row++, 0, 1, 6);
+    }
+    {
+        QHBoxLayout* row = cellRow(layout, Qt::AlignTop);
+        row->setSpacing(16);
+        const auto group = [row](const QString& title, QLayout* content) {
+            auto* box = new QVBoxLayout;
+            box->setSpacing(4);
+            box->addWidget(section(title));
+            box->addLayout(content);
+            box->addStretch(1);
+            row->addLayout(box);
+        };
 
-        const auto section = [page](const QString& title, bool expanded) {
+        const auto expandSection = [page](const QString& title, bool expanded) {
             auto* widget = new ExpandWidget(page);
             widget->setTitleText(title);
             widget->setExpandText(QStringLiteral("3 cards"));
             for (int i = 1; i <= 3; ++i) {
-                auto* item = new NClickLabel(QStringLiteral("Receiver card %1").arg(i), widget);
+                auto* item = new NClickLabel(QStringLiteral("Receiver %1").arg(i), widget);
                 item->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
                 widget->addItem(item);
             }
             widget->setExpanded(expanded);
-            widget->setFixedWidth(200);
+            widget->setFixedWidth(150);
             return widget;
         };
-        auto* expanded = section(QStringLiteral("Left cabinet"), true);
-        auto* collapsed = section(QStringLiteral("Right cabinet"), false);
+        // Side by side, so that opening the closed one does not grow the page.
+        auto* sections = new QHBoxLayout;
+        sections->setSpacing(24);
+        sections->addWidget(expandSection(QStringLiteral("Left"), true), 0, Qt::AlignTop);
+        ExpandWidget* collapsed = expandSection(QStringLiteral("Right"), false);
         collapsed->setExpandStatus(ExpandLabel::Error);
+        sections->addWidget(collapsed, 0, Qt::AlignTop);
+        group(QStringLiteral("ExpandWidget: open, closed"), sections);
 
         auto* area = new Tessera::BaseScrollArea(page);
         auto* content = new QWidget;
@@ -270,15 +299,33 @@ QWidget* createLabelPanelsPage()
         for (int i = 1; i <= 8; ++i)
             contentLayout->addWidget(new QLabel(QStringLiteral("Scrolled row %1, wider than the area").arg(i)));
         area->setWidget(content);
-        area->setFixedSize(170, 100);
+        area->setFixedSize(160, 100);
+        auto* areaBox = new QVBoxLayout;
+        areaBox->addWidget(area);
+        group(QStringLiteral("BaseScrollArea"), areaBox);
 
-        grid->addWidget(expanded, row, 0, 1, 2, Qt::AlignTop);
-        grid->addWidget(collapsed, row, 2, 1, 2, Qt::AlignTop);
-        grid->addWidget(area, row++, 4, 1, 2, Qt::AlignTop);
+        auto* bars = new QGridLayout;
+        bars->setHorizontalSpacing(8);
+        bars->setVerticalSpacing(4);
+        int barRow = 0;
+        for (int value : {0, 25, 50, 100, 70}) {
+            auto* bar = new Tessera::ProgressBarEx(page);
+            if (barRow == 4) {
+                bar->setBackgroundColor(QColor(60, 60, 66));
+                bar->setForegroundColor(QColor(47, 84, 235));
+            }
+            bar->setValue(value);
+            bar->setFixedWidth(120);
+            auto* label = new QLabel(barRow == 4 ? QStringLiteral("own colours") : QStringLiteral("%1 %").arg(value));
+            label->setStyleSheet(QStringLiteral("color: rgb(150, 150, 156);"));
+            bars->addWidget(label, barRow, 0, Qt::AlignRight | Qt::AlignVCenter);
+            bars->addWidget(bar, barRow++, 1, Qt::AlignVCenter);
+        }
+        group(QStringLiteral("ProgressBarEx"), bars);
+        row->addStretch(1);
     }
 
-    grid->setRowStretch(row, 1);
-    grid->setColumnStretch(6, 1);
+    layout->addStretch(1);
     return page;
 }
 

@@ -5,71 +5,135 @@
 #include <QGridLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QVBoxLayout>
 #include <QStyle>
 
 namespace {
 
 const QString kLongText = QStringLiteral("Processing card 12 of the left cabinet, receiver 3");
 
-QLabel* caption(const QString& text)
+// A section heading: the class the section shows.
+QLabel* heading(const QString& text)
 {
     auto* label = new QLabel(text);
-    label->setStyleSheet(QStringLiteral("color: rgb(150, 150, 150);"));
+    label->setStyleSheet(QStringLiteral("color: rgb(230, 230, 235); font-weight: bold;"));
     return label;
+}
+
+QLabel* note(const QString& text, Qt::Alignment alignment = Qt::AlignLeft)
+{
+    auto* label = new QLabel(text);
+    label->setAlignment(alignment | Qt::AlignTop);
+    label->setStyleSheet(QStringLiteral("color: rgb(160, 160, 168);"));
+    return label;
+}
+
+// One row of samples, each with its caption under it, in equal columns.
+class SampleRow
+{
+public:
+    // Captions follow the samples' own alignment.
+    SampleRow(QVBoxLayout* column, Qt::Alignment alignment = Qt::AlignLeft)
+        : m_grid(new QGridLayout)
+        , m_alignment(alignment)
+    {
+        m_grid->setHorizontalSpacing(14);
+        m_grid->setVerticalSpacing(2);
+        column->addLayout(m_grid);
+    }
+    void add(QWidget* sample, const QString& caption)
+    {
+        m_grid->addWidget(sample, 0, m_count);
+        m_grid->addWidget(note(caption, m_alignment), 1, m_count);
+        ++m_count;
+        m_grid->setColumnStretch(m_count, 1);
+    }
+
+private:
+    QGridLayout* m_grid;
+    Qt::Alignment m_alignment;
+    int m_count = 0;
+};
+
+// The host's palette gives disabled text the enabled colour; a disabled
+// sample gets the faded text a host would give it. (Widgets styled by
+// sheets take no palette from their parents, so each sample gets its own.)
+void fadeWhenDisabled(QWidget* widget)
+{
+    QPalette palette = widget->palette();
+    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
+        QColor faded = palette.color(QPalette::Active, role);
+        faded.setAlpha(77);
+        palette.setColor(QPalette::Disabled, role, faded);
+    }
+    widget->setPalette(palette);
 }
 
 QWidget* createLabelsPage()
 {
     auto* page = new QWidget;
-    auto* grid = new QGridLayout(page);
-    int row = 0;
+    auto* column = new QVBoxLayout(page);
+    column->setContentsMargins(16, 12, 16, 12);
+    column->setSpacing(6);
+    const int kLabelWidth = 128;
 
-    // Eliding labels: each sits in a 180 px cell; hover one to read its tool tip.
-    grid->addWidget(caption(QStringLiteral("Tessera::LabelEx: elided to its maximum width (right, right, middle, "
-                                           "left, rich text); the full text is the tool tip")),
-                    row++, 0, 1, 5);
+    // Eliding labels; hover one to read its tool tip.
+    column->addWidget(heading(QStringLiteral("Tessera::LabelEx: elided to its maximum width, the full text is the "
+                                             "tool tip")));
     const struct {
         Qt::TextElideMode mode;
         QString text;
-    } elided[] = {{Qt::ElideRight, QStringLiteral("Fits whole")},
-                  {Qt::ElideRight, kLongText},
-                  {Qt::ElideMiddle, kLongText},
-                  {Qt::ElideLeft, kLongText},
-                  {Qt::ElideRight, QStringLiteral("<b>Rich</b> text that is elided as markup")}};
-    int column = 0;
+        QString caption;
+    } elided[] = {{Qt::ElideRight, QStringLiteral("Fits whole"), QStringLiteral("fits")},
+                  {Qt::ElideRight, kLongText, QStringLiteral("elided right")},
+                  {Qt::ElideMiddle, kLongText, QStringLiteral("elided middle")},
+                  {Qt::ElideLeft, kLongText, QStringLiteral("elided left")},
+                  {Qt::ElideRight, QStringLiteral("<b>Rich</b> text that is elided as markup"),
+                   QStringLiteral("rich (tags count)")}};
+    SampleRow elidedRow(column);
     for (const auto& entry : elided) {
         auto* label = new Tessera::LabelEx(page);
-        label->setFixedWidth(170);
+        label->setFixedWidth(kLabelWidth);
         label->setTextElideMode(entry.mode);
         label->setText(entry.text);
-        grid->addWidget(label, row, column++);
+        elidedRow.add(label, entry.caption);
     }
+    column->addSpacing(8);
 
-    ++row;
-    grid->addWidget(caption(QStringLiteral("LabelEx: elided to its width when set (fits, with tool tip, without)")),
-                    row++, 0, 1, 5);
+    column->addWidget(heading(QStringLiteral("LabelEx: elided to its width when the text is set")));
     const struct {
         bool toolTip;
+        bool enabled;
         QString text;
-    } plain[] = {{true, QStringLiteral("Fits whole")}, {true, kLongText}, {false, kLongText}};
-    column = 0;
+        QString caption;
+    } plain[] = {{true, true, QStringLiteral("Fits whole"), QStringLiteral("fits")},
+                 {true, true, kLongText, QStringLiteral("with a tool tip")},
+                 {false, true, kLongText, QStringLiteral("without a tool tip")},
+                 {true, false, QStringLiteral("Fits whole"), QStringLiteral("disabled")}};
+    SampleRow plainRow(column);
     for (const auto& entry : plain) {
         auto* label = new LabelEx(page);
-        label->setFixedWidth(170);
+        label->setFixedWidth(kLabelWidth);
         label->setText(entry.text, entry.toolTip);
-        grid->addWidget(label, row, column++);
+        label->setEnabled(entry.enabled);
+        fadeWhenDisabled(label);
+        plainRow.add(label, entry.caption);
     }
+    column->addSpacing(8);
 
     // Alarm labels in each status; "mixed" is a state of the sheet that the
     // host sets itself.
-    ++row;
-    grid->addWidget(caption(QStringLiteral("Tessera::AlarmLabel: normal, warning, fault, null, mixed")), row++, 0, 1, 5);
+    column->addWidget(heading(QStringLiteral("Tessera::AlarmLabel: a value with its unit, coloured by status")));
     const struct {
         int status;
         QString value;
-    } alarms[] = {{0, QStringLiteral("36.5")}, {1, QStringLiteral("58.0")}, {2, QStringLiteral("81.2")},
-                  {5, QStringLiteral("--")}, {-1, QStringLiteral("Mixed")}};
-    column = 0;
+        QString caption;
+    } alarms[] = {{0, QStringLiteral("36.5"), QStringLiteral("0: normal")},
+                  {1, QStringLiteral("58.0"), QStringLiteral("1: warning")},
+                  {2, QStringLiteral("81.2"), QStringLiteral("2: fault")},
+                  {5, QStringLiteral("--"), QStringLiteral("other: null")},
+                  {-1, QStringLiteral("36.5 / 58.0"), QStringLiteral("mixed (host)")}};
+    SampleRow alarmRow(column, Qt::AlignRight);
     for (const auto& entry : alarms) {
         auto* label = new Tessera::AlarmLabel(page);
         label->setUnit(QStringLiteral(" ℃"));
@@ -80,30 +144,32 @@ QWidget* createLabelsPage()
             label->style()->unpolish(label);
             label->style()->polish(label);
         }
-        label->setFixedWidth(150);
-        grid->addWidget(label, row, column++);
+        label->setFixedWidth(kLabelWidth);
+        alarmRow.add(label, entry.caption);
     }
+    column->addSpacing(8);
 
-    ++row;
-    grid->addWidget(caption(QStringLiteral("Tessera::PointLabel: null, normal, alarm")), row++, 0, 1, 5);
+    column->addWidget(heading(QStringLiteral("Tessera::PointLabel: a point's status")));
     const struct {
         int status;
         QString text;
-    } points[] = {{0, QStringLiteral("null")}, {1, QStringLiteral("normal")}, {2, QStringLiteral("alarm")}};
-    column = 0;
+        QString caption;
+    } points[] = {{0, QStringLiteral("Point 1"), QStringLiteral("0: null")},
+                  {1, QStringLiteral("Point 2"), QStringLiteral("1: normal")},
+                  {2, QStringLiteral("Point 3"), QStringLiteral("2: alarm")}};
+    SampleRow pointRow(column, Qt::AlignRight);
     for (const auto& entry : points) {
         auto* label = new Tessera::PointLabel(page);
-        label->setText(QStringLiteral("Point ") + entry.text);
+        label->setText(entry.text);
         label->setLableStatus(entry.status);
-        label->setFixedWidth(150);
-        grid->addWidget(label, row, column++);
+        label->setFixedWidth(kLabelWidth);
+        pointRow.add(label, entry.caption);
     }
+    column->addSpacing(8);
 
     // The plain table widget, its last row hidden: the left line stops at
     // the last visible row.
-    ++row;
-    grid->addWidget(caption(QStringLiteral("TableWidget: read-only, no selection; its last row is hidden")), row++, 0,
-                    1, 5);
+    column->addWidget(heading(QStringLiteral("TableWidget: read-only, no selection; its fourth row is hidden")));
     auto* table = new TableWidget(4, 3, page);
     table->setHorizontalHeaderLabels({QStringLiteral("Card"), QStringLiteral("Status"), QStringLiteral("Value")});
     const QStringList statuses = {QStringLiteral("Normal"), QStringLiteral("Warning"), QStringLiteral("Fault"),
@@ -114,11 +180,10 @@ QWidget* createLabelsPage()
         table->setItem(r, 2, new QTableWidgetItem(QString::number(10 * (r + 1))));
     }
     table->setRowHidden(3, true);
-    table->setFixedSize(420, 160);
-    grid->addWidget(table, row, 0, 1, 3);
+    table->setFixedSize(420, 148);
+    column->addWidget(table);
 
-    grid->setRowStretch(row + 1, 1);
-    grid->setColumnStretch(5, 1);
+    column->addStretch(1);
     return page;
 }
 

@@ -3,10 +3,13 @@
 #include <tessera/tessera.h>
 
 #include <QApplication>
-#include <QGridLayout>
+#include <QEventLoop>
+#include <QFrame>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
 #include <QStandardItem>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <zrwidgets/qssloader.h>
@@ -16,12 +19,70 @@ namespace {
 const int kIconPathRole = Qt::UserRole + 2000;
 const QString kInfoIcon = QStringLiteral(":/image/messagebox/icon_info_14.png");
 
-QLabel* caption(const QString& text)
+QLabel* section(const QString& text)
 {
     auto* label = new QLabel(text);
-    label->setStyleSheet(QStringLiteral("color: rgb(150, 150, 150);"));
+    label->setStyleSheet(QStringLiteral("color: rgb(215, 215, 220);"));
     return label;
 }
+
+// A widget with the name of the state it shows underneath.
+QWidget* cell(QWidget* widget, const QString& state)
+{
+    auto* box = new QWidget;
+    auto* layout = new QVBoxLayout(box);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(2);
+    layout->addWidget(widget, 0, Qt::AlignLeft);
+    auto* label = new QLabel(state);
+    label->setStyleSheet(QStringLiteral("color: rgb(150, 150, 156);"));
+    QFont small = label->font();
+    small.setPointSizeF(small.pointSizeF() * 0.85);
+    label->setFont(small);
+    layout->addWidget(label, 0, Qt::AlignLeft);
+    return box;
+}
+
+QHBoxLayout* cellRow(QVBoxLayout* page)
+{
+    auto* row = new QHBoxLayout;
+    row->setSpacing(14);
+    row->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    page->addLayout(row);
+    return row;
+}
+
+// The host tells a device row when the pointer enters and leaves it.
+class RowHover : public QObject
+{
+public:
+    explicit RowHover(CustomActionWidget* row)
+        : QObject(row)
+        , m_row(row)
+    {
+        row->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == m_row && event->type() == QEvent::Enter)
+            m_row->mouseEnterEvent(event);
+        else if (watched == m_row && event->type() == QEvent::Leave)
+            m_row->mouseLeaveEvent(event);
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    CustomActionWidget* m_row;
+};
+
+// The host's look for the device rows' tooltip, which the library leaves to it.
+const char* const kTooltipSheet = R"(
+QWidget#ActionTooltipWidget { background: rgb(56, 56, 62); border: 1px solid rgb(80, 80, 88); border-radius: 3px; }
+QLabel#ActionTooltipTitle { color: rgb(240, 240, 240); font-weight: bold; font-size: 12px; }
+QLabel#ActionTooltipContent { color: rgb(180, 180, 186); font-size: 12px; }
+)";
 
 QStandardItem* sourceRow(const QString& label, int groupId, bool chosen)
 {
@@ -94,98 +155,140 @@ UMenu* statusMenu(QWidget* parent)
     return menu;
 }
 
+CustomActionWidget* deviceRow(QWidget* parent, CustomActionWidget::CustomActionWidgetType type, const QString& text)
+{
+    auto* row = new CustomActionWidget(parent);
+    row->setFixedSize(220, 32);
+    row->setActionText(text);
+    row->setToolTipTitleText(text);
+    row->setToolTipContentText(QStringLiteral("Rest the pointer here for a second"));
+    row->setActionWidgetType(type);
+    new RowHover(row);
+    return row;
+}
+
 QWidget* createMenusPage()
 {
     auto* page = new QWidget;
-    auto* grid = new QGridLayout(page);
+    page->setStyleSheet(QString::fromLatin1(kTooltipSheet));
+    auto* layout = new QVBoxLayout(page);
+    layout->setContentsMargins(10, 8, 10, 8);
+    layout->setSpacing(6);
     const QStringList states = {QStringLiteral("normal"), QStringLiteral("hover"), QStringLiteral("pressed"),
                                 QStringLiteral("disabled")};
-    int row = 0;
-    for (int column = 0; column < states.size(); ++column)
-        grid->addWidget(caption(states[column]), row, column + 1);
-    ++row;
+    const QSize buttonSize(160, 30);
 
-    grid->addWidget(caption(QStringLiteral("MenuButton")), row, 0);
-    for (int column = 0; column < states.size(); ++column) {
-        MenuButton* button = sourceButton(page, false);
-        showState(button, states[column]);
-        grid->addWidget(button, row, column + 1);
-    }
-    ++row;
-    grid->addWidget(caption(QStringLiteral("Mixed, icon,\nno source, long")), row, 0);
-    grid->addWidget(sourceButton(page, true), row, 1);
-    auto* withIcon = sourceButton(page, false);
-    withIcon->setIcon(QIcon(kInfoIcon));
-    grid->addWidget(withIcon, row, 2);
-    auto* noSource = sourceButton(page, false);
-    noSource->setIsNoSource(true);
-    noSource->currentSelectSourceCheck();
-    grid->addWidget(noSource, row, 3);
-    auto* longText = sourceButton(page, false);
-    longText->setDefaultText(QStringLiteral("A source name too long for the button"));
-    grid->addWidget(longText, row, 4);
-    ++row;
-
-    grid->addWidget(caption(QStringLiteral("UMenuButton")), row, 0);
-    for (int column = 0; column < states.size(); ++column) {
-        UMenuButton* button = modeButton(page, QStringLiteral("Mode %1").arg(column + 1));
-        showState(button, states[column]);
-        grid->addWidget(button, row, column + 1);
-    }
-    ++row;
-    grid->addWidget(caption(QStringLiteral("icon, long text")), row, 0);
-    auto* iconMode = modeButton(page, QStringLiteral("Information"));
-    iconMode->setIcon(QIcon(kInfoIcon));
-    grid->addWidget(iconMode, row, 1);
-    grid->addWidget(modeButton(page, QStringLiteral("Beginning of a long mode name and its end")), row, 2);
-    ++row;
-
-    grid->addWidget(caption(QStringLiteral("CustomActionWidget\n(2nd hovered,\nlast disabled)")),
-                    row, 0);
-    const struct {
-        CustomActionWidget::CustomActionWidgetType type;
-        QString text;
-    } rows[] = {{CustomActionWidget::DeviceDisable, QStringLiteral("Device (disabled)")},
-                {CustomActionWidget::DeviceNormal, QStringLiteral("Device")},
-                {CustomActionWidget::ScreenOffline, QStringLiteral("Screen (offline)")},
-                {CustomActionWidget::Screen, QStringLiteral("Screen")},
-                {CustomActionWidget::Lock, QStringLiteral("Locked")}};
-    auto* list = new QWidget(page);
-    auto* listLayout = new QVBoxLayout(list);
-    listLayout->setContentsMargins(0, 0, 0, 0);
-    listLayout->setSpacing(0);
-    for (int i = 0; i < 5; ++i) {
-        auto* actionRow = new CustomActionWidget(list);
-        actionRow->setFixedSize(200, 32);
-        actionRow->setActionText(rows[i].text);
-        actionRow->setToolTipTitleText(rows[i].text);
-        actionRow->setToolTipContentText(QStringLiteral("Rest the pointer here for a second"));
-        actionRow->setActionWidgetType(rows[i].type);
-        if (i == 1)
-            actionRow->mouseEnterEvent(nullptr);
-        if (i == 4) {
-            actionRow->setEnabled(false);
-            actionRow->mouseLeaveEvent(nullptr);
+    layout->addWidget(section(QStringLiteral("MenuButton: a source menu with an icon per row, a check mark on the "
+                                             "chosen rows")));
+    {
+        QHBoxLayout* row = cellRow(layout);
+        for (const QString& state : states) {
+            MenuButton* button = sourceButton(page, false);
+            button->setFixedSize(buttonSize);
+            showState(button, state);
+            row->addWidget(cell(button, state));
         }
-        listLayout->addWidget(actionRow);
     }
-    grid->addWidget(list, row, 1, 1, 2);
+    {
+        QHBoxLayout* row = cellRow(layout);
+        MenuButton* mixed = sourceButton(page, true);
+        auto* withIcon = sourceButton(page, false);
+        withIcon->setIcon(QIcon(kInfoIcon));
+        auto* noSource = sourceButton(page, false);
+        noSource->setIsNoSource(true);
+        noSource->currentSelectSourceCheck();
+        auto* longText = sourceButton(page, false);
+        longText->setDefaultText(QStringLiteral("A source name too long for the button"));
+        const std::pair<MenuButton*, QString> looks[] = {{mixed, QStringLiteral("two sources: Mixed")},
+                                                         {withIcon, QStringLiteral("with an icon")},
+                                                         {noSource, QStringLiteral("no source")},
+                                                         {longText, QStringLiteral("long text")}};
+        for (const auto& look : looks) {
+            look.first->setFixedSize(buttonSize);
+            row->addWidget(cell(look.first, look.second));
+        }
+    }
+    layout->addSpacing(6);
 
-    auto* menuBox = new QWidget(page);
-    auto* menuLayout = new QVBoxLayout(menuBox);
-    menuLayout->setContentsMargins(0, 0, 0, 0);
-    menuLayout->addWidget(caption(QStringLiteral("UMenu with status dots")));
-    // Shown in place, as a plain child, so the page itself shows the dots.
-    UMenu* menu = statusMenu(page);
-    menu->setWindowFlags(Qt::Widget);
-    menu->setStyleSheet(QssLoader::load(QStringLiteral(":/style/global_style.css")));
-    menuLayout->addWidget(menu);
-    menuLayout->addStretch(1);
-    grid->addWidget(menuBox, row, 3, 1, 2);
-    ++row;
+    layout->addWidget(section(QStringLiteral("UMenuButton: a plain menu with a submenu and a disabled row")));
+    {
+        QHBoxLayout* row = cellRow(layout);
+        for (int column = 0; column < states.size(); ++column) {
+            UMenuButton* button = modeButton(page, QStringLiteral("Mode %1").arg(column + 1));
+            button->setFixedSize(buttonSize);
+            showState(button, states[column]);
+            row->addWidget(cell(button, states[column]));
+        }
+    }
+    {
+        QHBoxLayout* row = cellRow(layout);
+        auto* iconMode = modeButton(page, QStringLiteral("Information"));
+        iconMode->setIcon(QIcon(kInfoIcon));
+        iconMode->setFixedSize(buttonSize);
+        row->addWidget(cell(iconMode, QStringLiteral("with an icon")));
+        auto* longMode = modeButton(page, QStringLiteral("Beginning of a long mode name and its end"));
+        longMode->setFixedSize(buttonSize);
+        row->addWidget(cell(longMode, QStringLiteral("long text, elided in the middle")));
+    }
+    layout->addSpacing(6);
 
-    grid->setRowStretch(row, 1);
-    grid->setColumnStretch(5, 1);
+    auto* bottom = new QHBoxLayout;
+    bottom->setSpacing(40);
+    bottom->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    layout->addLayout(bottom);
+    {
+        auto* box = new QVBoxLayout;
+        box->setSpacing(6);
+        box->addWidget(section(QStringLiteral("CustomActionWidget: device rows")));
+        // The host's device list: a panel the rows sit on.
+        auto* list = new QFrame(page);
+        list->setObjectName(QStringLiteral("GalleryDeviceList"));
+        list->setStyleSheet(QStringLiteral("QFrame#GalleryDeviceList { background: rgb(48, 48, 48); }"));
+        auto* listLayout = new QVBoxLayout(list);
+        listLayout->setContentsMargins(0, 0, 0, 0);
+        listLayout->setSpacing(0);
+        const struct {
+            CustomActionWidget::CustomActionWidgetType type;
+            const char* text;
+        } rows[] = {{CustomActionWidget::DeviceDisable, "Device off"},
+                    {CustomActionWidget::DeviceNormal, "Device (hovered)"},
+                    {CustomActionWidget::ScreenOffline, "Screen offline"},
+                    {CustomActionWidget::Screen, "Screen"},
+                    {CustomActionWidget::Lock, "Locked (disabled)"}};
+        for (const auto& entry : rows) {
+            CustomActionWidget* row = deviceRow(list, entry.type, QString::fromLatin1(entry.text));
+            if (entry.type == CustomActionWidget::DeviceNormal) {
+                // The hover look without its tooltip: the page is not under the pointer.
+                row->mouseEnterEvent(nullptr);
+                for (QTimer* timer : row->findChildren<QTimer*>(QString(), Qt::FindDirectChildrenOnly))
+                    timer->stop();
+            } else if (entry.type == CustomActionWidget::Lock) {
+                row->setEnabled(false);
+                row->mouseLeaveEvent(nullptr);
+            }
+            listLayout->addWidget(row);
+        }
+        box->addWidget(list, 0, Qt::AlignLeft);
+        auto* hint = new QLabel(QStringLiteral("Rest the pointer on a row for its tooltip."));
+        hint->setStyleSheet(QStringLiteral("color: rgb(150, 150, 156);"));
+        box->addWidget(hint);
+        bottom->addLayout(box);
+    }
+    {
+        auto* box = new QVBoxLayout;
+        box->setSpacing(6);
+        box->addWidget(section(QStringLiteral("UMenu: status dots")));
+        // Shown in place, as a plain child, so the page itself shows the dots.
+        UMenu* menu = statusMenu(page);
+        menu->setWindowFlags(Qt::Widget);
+        menu->setStyleSheet(QssLoader::load(QStringLiteral(":/style/global_style.css")));
+        menu->setFixedWidth(220);
+        box->addWidget(menu, 0, Qt::AlignLeft);
+        box->addStretch(1);
+        bottom->addLayout(box);
+    }
+
+    layout->addStretch(1);
     return page;
 }
 
@@ -224,6 +327,19 @@ void openMenuShots(const QString& dir)
     QApplication::processEvents();
     Gallery::saveShot(status, dir, QStringLiteral("menus-umenu.png"));
     status->hide();
+
+    // A device row's tooltip, a second after the pointer came to rest.
+    host.setStyleSheet(QString::fromLatin1(kTooltipSheet));
+    CustomActionWidget* row = deviceRow(&host, CustomActionWidget::Screen, QStringLiteral("Screen"));
+    row->show();
+    row->mouseEnterEvent(nullptr);
+    QEventLoop loop;
+    QTimer::singleShot(1100, &loop, &QEventLoop::quit);
+    loop.exec();
+    auto* tooltip = row->findChild<QWidget*>(QStringLiteral("ActionTooltipWidget"));
+    if (tooltip && tooltip->isVisible())
+        Gallery::saveShot(tooltip, dir, QStringLiteral("menus-actiontooltip.png"));
+    row->mouseLeaveEvent(nullptr);
 }
 
 } // namespace

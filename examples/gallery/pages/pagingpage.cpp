@@ -19,6 +19,8 @@ QPushButton[PageBtn="true"]:hover, QPushButton[LeftPageShrinkage="true"]:hover,
 QPushButton[RightPageShrinkage="true"]:hover { border-color: #2f54eb; }
 QPushButton[PageBtn="true"]:checked { color: #ffffff; background: #2f54eb; border-color: #2f54eb; }
 QPushButton[NextPageBtn="true"]:disabled, QPushButton[PrevioustPageBtn="true"]:disabled { color: #5a5a5a; }
+Tessera--PageSelector QLabel { font-size: 12px; color: #c8c8c8; }
+Tessera--PageSelector QLabel:disabled { color: gray; }
 )";
 
 // The host's marks on the arrow and ellipsis buttons (a real host uses images).
@@ -33,7 +35,8 @@ void markButtons(Tessera::PageSelector* selector)
         else if (button->property("LeftPageShrinkage").toBool() || button->property("RightPageShrinkage").toBool())
             button->setText(QStringLiteral("…"));
     }
-    // The chooser is only 54 px wide: a host gives it a compact font.
+    // The chooser is 160 px wide with a 54 px combo: a host gives it a compact
+    // font, so that its two texts fit beside the combo.
     if (auto* chooser = selector->findChild<VComboBox*>()) {
         QFont font = chooser->font();
         font.setPixelSize(11);
@@ -44,7 +47,9 @@ void markButtons(Tessera::PageSelector* selector)
 Tessera::PageSelector* addSelector(QVBoxLayout* layout, QWidget* page, const QString& caption, int pages,
                                    int perPage, int count, int current)
 {
-    layout->addWidget(new QLabel(caption, page));
+    auto* label = new QLabel(caption, page);
+    label->setStyleSheet(QStringLiteral("color: rgb(150, 150, 150);"));
+    layout->addWidget(label);
     auto* selector = new Tessera::PageSelector(pages, page, perPage);
     markButtons(selector);
     selector->setCount(count);
@@ -79,7 +84,9 @@ QWidget* createPagingPage()
         live->updataFilesGeneralInfo();
     });
 
-    layout->addWidget(new QLabel(QStringLiteral("no records: the selector hides itself"), page));
+    auto* hidden = new QLabel(QStringLiteral("no records: the selector hides itself"), page);
+    hidden->setStyleSheet(QStringLiteral("color: rgb(150, 150, 150);"));
+    layout->addWidget(hidden);
     auto* empty = new Tessera::PageSelector(3, page, 25);
     empty->setCount(0);
     empty->updataFilesGeneralInfo();

@@ -1,35 +1,22 @@
 #include "gallerypage.h"
 
+#include "dialogshowcase.h"
+
 #include <tessera/tessera.h>
 
-#include <zrwidgets/qssloader.h>
-
-#include <QApplication>
 #include <QGraphicsScene>
 #include <QGraphicsView>
 #include <QGridLayout>
 #include <QLabel>
 #include <QPointer>
-#include <QPushButton>
 #include <QTimer>
 
 #include <functional>
 #include <memory>
 
+using namespace DialogShowcase;
+
 namespace {
-
-QString hostSheet()
-{
-    return QssLoader::load(QStringLiteral(":/brindle/resource/style/global_style.css"));
-}
-
-QLabel* caption(const QString& text)
-{
-    auto* label = new QLabel(text);
-    label->setStyleSheet(QStringLiteral("color: rgb(150, 150, 150);"));
-    label->setWordWrap(true);
-    return label;
-}
 
 ProgressBarDialog* makeBox(QWidget* parent, bool busy, bool block)
 {
@@ -126,25 +113,31 @@ QGraphicsView* makeScene(QWidget* parent, QLabel* status)
     scene->addItem(pressed);
 
     auto* view = new QGraphicsView(scene, parent);
+    view->setFrameShape(QFrame::NoFrame);
     view->setFixedSize(440, 160);
     return view;
 }
 
 QWidget* createProgressDialogsPage()
 {
-    auto* page = new QWidget;
-    auto* grid = new QGridLayout(page);
-    auto* status = new QLabel(QStringLiteral("-"));
+    QGridLayout* grid = nullptr;
+    QWidget* page = DialogShowcase::page(&grid);
+    // The dialogs open over the page and take the host's look from it.
+    page->setStyleSheet(hostSheet());
+    QLabel* status = statusLabel(QStringLiteral("Status: -"));
     int row = 0;
+    QList<NStyleButton*> launchers;
     const auto addRow = [&](const QString& button, const QString& text, std::function<void()> open) {
-        auto* push = new QPushButton(button, page);
+        NStyleButton* push = launcher(button, page);
+        launchers << push;
         QObject::connect(push, &QPushButton::clicked, page, open);
-        grid->addWidget(push, row, 0);
+        grid->addWidget(push, row, 0, Qt::AlignTop);
         grid->addWidget(caption(text), row, 1);
         ++row;
     };
     QPointer<QLabel> statusGuard = status;
 
+    grid->addWidget(heading(QStringLiteral("ProgressBarDialog")), row++, 0, 1, 2);
     addRow(QStringLiteral("ProgressBarDialog"),
            QStringLiteral("Busy first, then counting up; Cancel or the close button hide it and raise the cancel "
                           "flag."),
@@ -181,6 +174,7 @@ QWidget* createProgressDialogsPage()
                box->setAttribute(Qt::WA_DeleteOnClose);
                box->exec();
            });
+    grid->addWidget(heading(QStringLiteral("UpgradeProgressBarDialog")), row++, 0, 1, 2);
     addRow(QStringLiteral("UpgradeProgressBarDialog"),
            QStringLiteral("Runs to 100 % and turns green; finish accepts. Cancel rejects and reports "
                           "signal_cancel_download."),
@@ -220,10 +214,13 @@ QWidget* createProgressDialogsPage()
                dialog->exec();
            });
 
-    grid->addWidget(caption(QStringLiteral("TextContentItem in a scene: plain (click to edit), pressed look, "
-                                           "with border, and move-enabled on a movable holder.")),
+    alignLaunchers(launchers);
+
+    grid->addWidget(heading(QStringLiteral("TextContentItem")), row++, 0, 1, 2);
+    grid->addWidget(caption(QStringLiteral("In a scene: plain (click to edit), pressed look, with border, and "
+                                           "move-enabled on a movable holder.")),
                     row++, 0, 1, 2);
-    grid->addWidget(makeScene(page, status), row++, 0, 1, 2);
+    grid->addWidget(makeScene(page, status), row++, 0, 1, 2, Qt::AlignLeft);
     grid->addWidget(status, row++, 0, 1, 2);
     grid->setRowStretch(row, 1);
     grid->setColumnStretch(1, 1);
@@ -232,10 +229,7 @@ QWidget* createProgressDialogsPage()
 
 void shoot(QWidget* dialog, const QString& dir, const QString& what)
 {
-    dialog->show();
-    QApplication::processEvents();
-    Gallery::saveShot(dialog, dir, QStringLiteral("progressdialogs-%1.png").arg(what));
-    dialog->hide();
+    shootWindow(dialog, dir, QStringLiteral("progressdialogs-%1.png").arg(what));
     delete dialog;
 }
 

@@ -1,101 +1,101 @@
 #include "gallerypage.h"
 
+#include "dialogshowcase.h"
+
 #include <tessera/tessera.h>
 
-#include <zrwidgets/qssloader.h>
-
-#include <QApplication>
 #include <QGridLayout>
 #include <QLabel>
 #include <QPointer>
-#include <QPushButton>
 #include <QTimer>
-#include <QVBoxLayout>
+#include <QEventLoop>
+
+#include <functional>
+
+using namespace DialogShowcase;
 
 namespace {
 
-// The host applies the hint sheet; the hints only set the properties it matches.
-QString hintSheet()
-{
-    return QssLoader::load(QStringLiteral(":/style/hintwidget.css"));
-}
-
-QString hostSheet()
-{
-    return QssLoader::load(QStringLiteral(":/brindle/resource/style/global_style.css"));
-}
-
-QLabel* caption(const QString& text)
-{
-    auto* label = new QLabel(text);
-    label->setStyleSheet(QStringLiteral("color: rgb(150, 150, 150);"));
-    label->setWordWrap(true);
-    return label;
-}
-
 const QStringList kLevelNames = {QStringLiteral("Information"), QStringLiteral("Error"), QStringLiteral("Right"),
                                  QStringLiteral("Warning")};
+const QStringList kLevelTexts = {QStringLiteral("Brightness lies between 0 and 100."),
+                                 QStringLiteral("The address is already in use."),
+                                 QStringLiteral("The address is free."),
+                                 QStringLiteral("The gateway is outside the subnet.")};
+constexpr int kStripWidth = 330;
 
-EditAreaHint* editHint(QWidget* parent, const QString& text, int level, bool close, int width = 400)
+EditAreaHint* editHint(QWidget* parent, const QString& text, int level, bool close)
 {
     auto* hint = new EditAreaHint(parent);
-    hint->setMinWidth(width);
-    hint->resize(width, 24);
+    hint->setMinWidth(kStripWidth);
+    hint->resize(kStripWidth, 24);
+    // The strip measures its text in the font the host's sheet gives it.
+    hint->ensurePolished();
     hint->setText(text, eToastHintLevel(level), false, close);
     return hint;
 }
 
 QWidget* createPromptsPage()
 {
-    auto* page = new QWidget;
-    page->setStyleSheet(hintSheet());
-    auto* grid = new QGridLayout(page);
+    QGridLayout* grid = nullptr;
+    QWidget* page = DialogShowcase::page(&grid);
+    // The host applies the hint sheet; the hints only set the properties it
+    // matches. The dialogs opened from here take the host's look as well.
+    page->setStyleSheet(hostSheet() + hintSheet() + hostTextSheet());
     int row = 0;
 
-    grid->addWidget(caption(QStringLiteral("EditAreaHint, one per level (close button on the right ones):")), row++,
-                    0, 1, 3);
+    grid->addWidget(heading(QStringLiteral("EditAreaHint")), row, 0, 1, 2);
+    grid->addWidget(heading(QStringLiteral("ToolTipAreaHint")), row++, 2);
     for (int level = 0; level < 4; ++level) {
         grid->addWidget(caption(kLevelNames[level]), row, 0);
-        grid->addWidget(editHint(page, QStringLiteral("Brightness lies between 0 and 100."), level,
-                                 level % 2 == 1),
-                        row, 1);
+        grid->addWidget(editHint(page, kLevelTexts[level], level, level % 2 == 1), row, 1);
         auto* tip = new ToolTipAreaHint(page);
-        tip->setText(QStringLiteral("ToolTipAreaHint: %1").arg(kLevelNames[level]), eToastHintLevel(level), false,
-                     level == 1);
-        grid->addWidget(tip, row, 2);
+        tip->ensurePolished();
+        tip->setText(kLevelNames[level], eToastHintLevel(level), false, level == 1);
+        grid->addWidget(tip, row, 2, Qt::AlignLeft | Qt::AlignVCenter);
         ++row;
     }
+    const int tipsEnd = row;
 
-    grid->addWidget(caption(QStringLiteral("wrapped")), row, 0);
+    grid->addWidget(caption(QStringLiteral("Wrapped")), row, 0);
     grid->addWidget(editHint(page,
                              QStringLiteral("Receiving card 12 did not answer. Check the network cable to the "
                                             "cabinet, then send again."),
                              1, true),
                     row++, 1);
-    grid->addWidget(caption(QStringLiteral("cut (updateTextV2)")), row, 0);
+    grid->addWidget(caption(QStringLiteral("Cut (updateTextV2)")), row, 0);
     auto* cut = editHint(page,
-                         QStringLiteral("A long notice cut at the right with an ellipsis; hover it for the whole "
-                                        "text."),
+                         QStringLiteral("A long notice cut at the right, with an ellipsis; hover it to read "
+                                        "the whole text."),
                          3, false);
     cut->updateTextV2();
     grid->addWidget(cut, row++, 1);
-    grid->addWidget(caption(QStringLiteral("normal background")), row, 0);
-    auto* plain = editHint(page, QStringLiteral("Black strip without border."), 0, false);
+    grid->addWidget(caption(QStringLiteral("setNormalBackgroud")), row, 0);
+    auto* plain = editHint(page, QStringLiteral("Black, without a border."), 0, false);
     plain->setNormalBackgroud();
     grid->addWidget(plain, row++, 1);
 
-    grid->addWidget(caption(QStringLiteral("LoadingWindow:")), row, 0);
+    // The loading window beside the long strips, under the tool-tip hints.
+    grid->addWidget(heading(QStringLiteral("LoadingWindow")), tipsEnd, 2);
     auto* loading = new LoadingWindow(page);
     loading->setStyleSheet(QStringLiteral("color: rgba(255, 255, 255, 0.65);"));
     loading->startMovie();
-    grid->addWidget(loading, row++, 1);
+    grid->addWidget(loading, tipsEnd + 1, 2, 2, 1, Qt::AlignLeft | Qt::AlignTop);
 
+    grid->addWidget(heading(QStringLiteral("Toasts and result boxes")), row++, 0, 1, 3);
+    auto* popups = new QGridLayout;
+    popups->setHorizontalSpacing(16);
+    popups->setVerticalSpacing(8);
+    grid->addLayout(popups, row++, 0, 1, 3);
+    int popupRow = 0;
     QPointer<QWidget> guard = page;
+    QList<NStyleButton*> launchers;
     const auto addButton = [&](const QString& text, const QString& note, std::function<void()> open) {
-        auto* button = new QPushButton(text, page);
+        NStyleButton* button = launcher(text, page);
+        launchers << button;
         QObject::connect(button, &QPushButton::clicked, page, open);
-        grid->addWidget(button, row, 0);
-        grid->addWidget(caption(note), row++, 1, 1, 2);
+        popups->addWidget(button, popupRow, 0);
+        popups->addWidget(caption(note), popupRow++, 1);
     };
     addButton(QStringLiteral("Toast"), QStringLiteral("The application-wide toast, 40 px below the window's top, "
                                                       "hidden after 1.5 s."),
@@ -121,7 +121,6 @@ QWidget* createPromptsPage()
                   dialog->setStyleSheet(hintSheet());
                   dialog->setTextLabelValue(QStringLiteral("General"));
                   dialog->show();
-                  QPointer<LoadingDialog> alive = dialog;
                   QTimer::singleShot(1500, dialog, [dialog] { dialog->setShowResult(true, QStringLiteral("Done")); });
                   QTimer::singleShot(4000, dialog, [dialog] { dialog->deleteLater(); });
               });
@@ -130,11 +129,14 @@ QWidget* createPromptsPage()
                   if (!guard)
                       return;
                   auto* dialog = new TipsDialog(guard->window());
-                  dialog->setStyleSheet(hostSheet() + hintSheet());
-                  dialog->setShowResult(false, QStringLiteral("Sending failed"));
+                  dialog->setStyleSheet(hostSheet() + hintSheet() + hostTextSheet());
+                  dialog->ensurePolished();
+                  dialog->setShowResult(false, QStringLiteral("Sending failed: 3 receiving cards did not answer."));
                   dialog->show();
                   QTimer::singleShot(2500, dialog, [dialog] { dialog->deleteLater(); });
               });
+    alignLaunchers(launchers);
+    popups->setColumnStretch(1, 1);
 
     grid->setRowStretch(row, 1);
     grid->setColumnStretch(2, 1);
@@ -143,10 +145,7 @@ QWidget* createPromptsPage()
 
 void shoot(QWidget* widget, const QString& dir, const QString& what)
 {
-    widget->show();
-    QApplication::processEvents();
-    Gallery::saveShot(widget, dir, QStringLiteral("prompts-%1.png").arg(what));
-    widget->hide();
+    shootWindow(widget, dir, QStringLiteral("prompts-%1.png").arg(what));
 }
 
 void promptsShots(const QString& dir)
@@ -183,7 +182,8 @@ void promptsShots(const QString& dir)
     }
     {
         TipsDialog dialog;
-        dialog.setStyleSheet(hostSheet() + hintSheet());
+        dialog.setStyleSheet(hostSheet() + hintSheet() + hostTextSheet());
+        dialog.ensurePolished();
         dialog.setShowResult(true, QStringLiteral("Saved"));
         shoot(&dialog, dir, QStringLiteral("tipsdialog-success"));
         dialog.setShowResult(false, QStringLiteral("Sending failed: 3 receiving cards did not answer."));
@@ -191,9 +191,14 @@ void promptsShots(const QString& dir)
     }
     {
         LoadingWindow window;
-        window.setStyleSheet(QStringLiteral("color: rgba(255, 255, 255, 0.65);"));
+        window.setStyleSheet(QStringLiteral("background: rgb(30, 30, 34); color: rgba(255, 255, 255, 0.65);"));
         window.resize(200, 120);
         window.startMovie();
+        // A few frames on, so the shot shows the spinner turning.
+        QEventLoop loop;
+        QTimer::singleShot(400, &loop, &QEventLoop::quit);
+        window.show();
+        loop.exec();
         shoot(&window, dir, QStringLiteral("loadingwindow"));
         window.stopMovie();
     }

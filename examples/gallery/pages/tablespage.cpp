@@ -3,6 +3,9 @@
 #include <tessera/tessera.h>
 
 #include <QComboBox>
+#include <QHeaderView>
+#include <QSignalBlocker>
+#include <QToolButton>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QEvent>
@@ -116,18 +119,88 @@ private:
     int m_tick = 0;
 };
 
+// The host's looks for the table family, matched through the dynamic
+// properties the way a host's own style sheet does: sort, filter and search
+// marks, and check boxes that show all three states with the faces of the
+// host's check-box preset (which the header's painted box takes).
+const char* const kHostSheet = R"(
+QLabel[SortButtonIcon="normal"] { image: url(":/image/spinbox/up_disable.png"); }
+QLabel[SortButtonIcon="positive"] { image: url(":/image/spinbox/up_normal.png"); }
+QLabel[SortButtonIcon="inverted"] { image: url(":/image/spinbox/down_normal.png"); }
+QToolButton[FilterBtn="selectAll"], QToolButton[FilterBtn="hoverOrFiltering"], QToolButton[FilterBtn="selectPartly"] {
+    border: none; background: transparent; image: url(":/image/widgets/arrowdown_normal@2x.png");
+}
+QToolButton[FilterBtn="selectAll"]:hover, QToolButton[FilterBtn="hoverOrFiltering"] {
+    image: url(":/image/widgets/arrowdown_hover@2x.png");
+}
+QToolButton[SearchBtn="selectAll"], QToolButton[SearchBtn="hoverOrFiltering"], QToolButton[SearchBtn="selectPartly"] {
+    border: none; background: transparent; color: rgba(255, 255, 255, 0.7); font-size: 15px;
+}
+QToolButton[SearchBtn="selectAll"]:hover, QToolButton[SearchBtn="hoverOrFiltering"] { color: #ffffff; }
+QCheckBox::indicator, QTableView::indicator { width: 16px; height: 16px; }
+QCheckBox::indicator:unchecked, QTableView::indicator:unchecked {
+    border-image: url(":/image/checkbox/Light/Checkbox_notselected_normal.png");
+}
+QCheckBox::indicator:unchecked:hover { border-image: url(":/image/checkbox/Light/Checkbox_notselected_hover.png"); }
+QCheckBox::indicator:checked, QTableView::indicator:checked {
+    border-image: url(":/image/checkbox/Light/Checkbox_selected_normal.png");
+}
+QCheckBox::indicator:checked:hover { border-image: url(":/image/checkbox/Light/Checkbox_selected_hover.png"); }
+QCheckBox::indicator:indeterminate, QTableView::indicator:indeterminate {
+    border-image: url(":/image/checkbox/Light/Checkbox_mix_normal.png");
+}
+QCheckBox::indicator:indeterminate:hover { border-image: url(":/image/checkbox/Light/Checkbox_mix_hover.png"); }
+)";
+
+QLabel* caption(const QString& text, QWidget* parent)
+{
+    auto* label = new QLabel(text, parent);
+    label->setStyleSheet(QStringLiteral("color: rgb(150, 150, 150);"));
+    label->setWordWrap(true);
+    return label;
+}
+
+// The select-all box follows the rows: all, none or some of them checked.
+void showSelection(FreezeTableView* table, QStandardItemModel* model)
+{
+    int checked = 0;
+    for (int r = 0; r < model->rowCount(); ++r) {
+        if (model->item(r, 1) && model->item(r, 1)->checkState() == Qt::Checked)
+            ++checked;
+    }
+    const Qt::CheckState state = checked == 0 ? Qt::Unchecked
+                                 : checked == model->rowCount() ? Qt::Checked
+                                                                : Qt::PartiallyChecked;
+    // The frame keeps the boxes of its three tables in step.
+    if (Tessera::HeaderItem* item = table->headerItemMap(0).value(1))
+        item->setChecked(state);
+}
+
+// The host's mark on the search buttons (a real host uses an image).
+void markSearchButtons(FreezeTableView* table)
+{
+    const auto buttons = table->findChildren<QToolButton*>();
+    for (QToolButton* button : buttons) {
+        if (button->property("SearchBtn").isValid())
+            button->setText(QStringLiteral("\u2315"));
+    }
+}
+
 QWidget* createTablesPage()
 {
     auto* page = new QWidget;
+    page->setStyleSheet(QString::fromUtf8(kHostSheet));
     auto* layout = new QVBoxLayout(page);
+    layout->setSpacing(8);
 
     auto* bar = new QHBoxLayout;
-    bar->addWidget(new QLabel(QStringLiteral("FreezeTableView: columns 0-2 frozen left, the last two right; "
-                                             "select-all box, sort, filter and search buttons")));
-    bar->addStretch();
+    bar->addWidget(caption(QStringLiteral("FreezeTableView: columns 0-2 stay at the left and the last two at the "
+                                          "right while the middle scrolls; rows run, succeed or fail"),
+                           page),
+                   1);
     auto* pages = new QComboBox(page);
     pages->addItems({QStringLiteral("Page 1"), QStringLiteral("Page 2")});
-    bar->addWidget(pages);
+    bar->addWidget(pages, 0, Qt::AlignTop);
     layout->addLayout(bar);
 
     auto* model = new QStandardItemModel(0, kColumns.size(), page);
@@ -146,9 +219,12 @@ QWidget* createTablesPage()
         props.insert(c, p);
     }
     table->initHeaderView(props);
-    // Wider than the page, so the middle scrolls under the frozen parts.
+    markSearchButtons(table);
+    // Wider than the page, so the middle scrolls under the frozen parts. The
+    // header keeps 24 px free at the left of the first column, so column 0
+    // is wider than its numbers need.
     table->setStretchLastSection(false);
-    const int widths[] = {60, 40, 200, 160, 130, 130, 150, 100, 120};
+    const int widths[] = {76, 40, 170, 150, 120, 120, 130, 110, 110};
     for (int c = 0; c < kColumns.size(); ++c)
         table->setColFixWidth(c, widths[c]);
     for (int r = 0; r < kRowsPerPage; ++r)
@@ -156,6 +232,7 @@ QWidget* createTablesPage()
     table->setLeftFreezeCol(2);
     table->setRightFreezeCol(kColumns.size() - 2);
     layout->addWidget(table, 3);
+    showSelection(table, model);
 
     auto* driver = new ProgressDriver(table, page);
     driver->restart(1);
@@ -165,11 +242,18 @@ QWidget* createTablesPage()
                          for (int r = 0; r < kRowsPerPage; ++r)
                              table->setRowHeight(r, 30);
                          driver->restart(index + 1);
+                         showSelection(table, model);
                      });
-    // The select-all box checks every row.
-    QObject::connect(table, &FreezeTableView::signal_headCheckBoxClicked, page, [model](bool on) {
+    // The select-all box checks every row; a row's box updates the select-all box.
+    QObject::connect(table, &FreezeTableView::signal_headCheckBoxClicked, page, [model, table](bool on) {
+        const QSignalBlocker blocker(model);
         for (int r = 0; r < model->rowCount(); ++r)
             model->item(r, 1)->setCheckState(on ? Qt::Checked : Qt::Unchecked);
+        table->update();
+    });
+    QObject::connect(model, &QStandardItemModel::itemChanged, page, [model, table](QStandardItem* item) {
+        if (item->column() == 1)
+            showSelection(table, model);
     });
     QObject::connect(table, &FreezeTableView::signal_sort, page, [model, table](int col, EnumSortType type) {
         for (int c = 0; c < model->columnCount(); ++c) {
@@ -181,19 +265,32 @@ QWidget* createTablesPage()
     });
 
     // The header's own painted tri-state check box, over a plain table.
-    layout->addWidget(new QLabel(QStringLiteral("CheckBoxHeaderView with its painted check box in column 0 "
-                                                "(partially checked)")));
+    layout->addWidget(caption(QStringLiteral("CheckBoxHeaderView over a plain table: the check box painted in "
+                                             "column 0, here partially checked"),
+                              page));
     auto* plainModel = new QStandardItemModel(3, 4, page);
     plainModel->setHorizontalHeaderLabels({QString(), QStringLiteral("Name"), QStringLiteral("Value"),
                                            QStringLiteral("Unit")});
+    const QStringList rows[] = {{QString(), QStringLiteral("Brightness"), QStringLiteral("80"), QStringLiteral("%")},
+                                {QString(), QStringLiteral("Colour temperature"), QStringLiteral("6500"),
+                                 QStringLiteral("K")},
+                                {QString(), QStringLiteral("Gamma"), QStringLiteral("2.2"), QString()}};
+    for (int r = 0; r < 3; ++r) {
+        for (int c = 0; c < 4; ++c)
+            plainModel->setItem(r, c, new QStandardItem(rows[r][c]));
+    }
     auto* plain = new QTableView(page);
     auto* header = new CheckBoxHeaderView(0, QSize(16, 16), Qt::Horizontal, plain);
     plain->setHorizontalHeader(header);
     plain->setModel(plainModel);
+    plain->verticalHeader()->hide();
+    plain->setColumnWidth(0, 64);
+    plain->setColumnWidth(1, 200);
+    plain->setColumnWidth(2, 120);
     header->setStretchLastSection(true);
     header->setCheckState(Qt::PartiallyChecked);
-    plain->setMaximumHeight(140);
-    layout->addWidget(plain, 1);
+    plain->setFixedHeight(header->sizeHint().height() + 3 * plain->verticalHeader()->defaultSectionSize() + 4);
+    layout->addWidget(plain);
     return page;
 }
 

@@ -7,18 +7,48 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QVBoxLayout>
 
 namespace {
 
-QLabel* caption(const QString& text)
+// A section heading: the class the section shows.
+QLabel* heading(const QString& text)
 {
     auto* label = new QLabel(text);
-    label->setStyleSheet(QStringLiteral("color: rgb(150, 150, 150);"));
+    label->setStyleSheet(QStringLiteral("color: rgb(230, 230, 235); font-weight: bold;"));
     return label;
 }
 
+// A sample with its caption centred under it.
+QWidget* captioned(QWidget* sample, const QString& text)
+{
+    auto* cell = new QWidget;
+    auto* layout = new QVBoxLayout(cell);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(3);
+    layout->addWidget(sample, 0, Qt::AlignHCenter);
+    auto* label = new QLabel(text);
+    label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    label->setStyleSheet(QStringLiteral("color: rgb(160, 160, 168);"));
+    layout->addWidget(label);
+    return cell;
+}
+
+QHBoxLayout* strip(const QVector<QWidget*>& widgets, int spacing = 16)
+{
+    auto* layout = new QHBoxLayout;
+    layout->setSpacing(spacing);
+    for (QWidget* widget : widgets)
+        layout->addWidget(widget, 0, Qt::AlignBottom);
+    layout->addStretch();
+    return layout;
+}
+
+// Shows the hover look without a real mouse: the sheets read the
+// under-mouse flag, the painted widgets their enter event.
 void hover(QWidget* widget)
 {
+    widget->setAttribute(Qt::WA_UnderMouse);
     QEvent enter(QEvent::Enter);
     QApplication::sendEvent(widget, &enter);
 }
@@ -29,7 +59,7 @@ const QStringList kTexts = {QStringLiteral("Screen"), QStringLiteral("Cabinet"),
 template <typename Switch>
 Switch* placed(Switch* widget, int index, bool enabled = true)
 {
-    widget->setFixedSize(300, 32);
+    widget->setFixedSize(236, 32);
     widget->setTextList(kTexts);
     widget->setCheckedIndex(index);
     widget->setOffset(widget->width() / kTexts.size() * index);
@@ -45,140 +75,127 @@ QIcon bundleIcon()
 QWidget* createTabsPage()
 {
     auto* page = new QWidget;
-    auto* grid = new QGridLayout(page);
-    grid->setHorizontalSpacing(24);
-    int row = 0;
+    auto* column = new QVBoxLayout(page);
+    column->setContentsMargins(16, 12, 16, 12);
+    column->setSpacing(6);
 
-    grid->addWidget(caption(QStringLiteral("Tessera::MutiSwitchButton: first, last segment, disabled "
-                                           "(the highlight slides on a click)")),
-                    row++, 0, 1, 4);
-    grid->addWidget(placed(new Tessera::MutiSwitchButton(page), 0), row, 0);
-    grid->addWidget(placed(new Tessera::MutiSwitchButton(page), 2), row, 1);
-    grid->addWidget(placed(new Tessera::MutiSwitchButton(page), 1, false), row++, 2);
+    column->addWidget(heading(QStringLiteral("Tessera::MutiSwitchButton: the highlight slides on a click")));
+    column->addLayout(strip({captioned(placed(new Tessera::MutiSwitchButton(page), 0), QStringLiteral("first")),
+                             captioned(placed(new Tessera::MutiSwitchButton(page), 2), QStringLiteral("last")),
+                             captioned(placed(new Tessera::MutiSwitchButton(page), 1, false),
+                                       QStringLiteral("disabled"))}));
 
-    grid->addWidget(caption(QStringLiteral("Tessera::TabSwitchButton, underline style: first, middle tab, disabled")),
-                    row++, 0, 1, 4);
-    for (int i = 0; i < 3; ++i)
-        grid->addWidget(placed(new Tessera::TabSwitchButton(Tessera::TabSwitchButton::Type_UnderLine, page), i == 2 ? 1 : i,
-                               i != 2),
-                        row, i);
-    ++row;
-    grid->addWidget(caption(QStringLiteral("TabSwitchButton, filled style: first tab, last tab with radii 6/4, "
-                                           "disabled")),
-                    row++, 0, 1, 4);
-    for (int i = 0; i < 3; ++i) {
-        auto* tab = placed(new Tessera::TabSwitchButton(Tessera::TabSwitchButton::Type_Filled, page), i == 1 ? 2 : 0,
-                           i != 2);
+    column->addWidget(heading(QStringLiteral("Tessera::TabSwitchButton: underline and filled styles")));
+    column->addLayout(
+        strip({captioned(placed(new Tessera::TabSwitchButton(Tessera::TabSwitchButton::Type_UnderLine, page), 0),
+                         QStringLiteral("underline, first")),
+               captioned(placed(new Tessera::TabSwitchButton(Tessera::TabSwitchButton::Type_UnderLine, page), 1),
+                         QStringLiteral("underline, middle")),
+               captioned(placed(new Tessera::TabSwitchButton(Tessera::TabSwitchButton::Type_UnderLine, page), 1, false),
+                         QStringLiteral("underline, disabled"))}));
+    auto* radii = placed(new Tessera::TabSwitchButton(Tessera::TabSwitchButton::Type_Filled, page), 2);
+    radii->setRadius(6, 4);
+    column->addLayout(
+        strip({captioned(placed(new Tessera::TabSwitchButton(Tessera::TabSwitchButton::Type_Filled, page), 0),
+                         QStringLiteral("filled, first")),
+               captioned(radii, QStringLiteral("filled, last, radii 6/4")),
+               captioned(placed(new Tessera::TabSwitchButton(Tessera::TabSwitchButton::Type_Filled, page), 0, false),
+                         QStringLiteral("filled, disabled"))}));
+
+    column->addWidget(heading(QStringLiteral("BreatButton and CutBreatButton: a one-second breath while on")));
+    auto* idle = new BreatButton(QStringLiteral("Start"), page);
+    idle->setObjectName(QStringLiteral("BreatButton"));
+    auto* breathing = new BreatButton(QStringLiteral("Recording"), page);
+    breathing->setBreath(true);
+    auto* withIcon = new BreatButton(QStringLiteral("Live"), page);
+    withIcon->setIcon(bundleIcon());
+    withIcon->setIconSize(QSize(14, 14));
+    withIcon->setBreath(true);
+    auto* disabled = new BreatButton(QStringLiteral("Paused"), page);
+    disabled->setObjectName(QStringLiteral("BreatButton"));
+    disabled->setBreath(true);
+    disabled->setEnabled(false);
+    for (BreatButton* button : {idle, breathing, withIcon, disabled})
+        button->setFixedSize(button->sizeHint().width() + 12, 30);
+    column->addLayout(strip({captioned(idle, QStringLiteral("idle, host style")),
+                             captioned(breathing, QStringLiteral("breathing")),
+                             captioned(withIcon, QStringLiteral("breathing, icon")),
+                             captioned(disabled, QStringLiteral("on, disabled"))}));
+    QVector<QWidget*> cuts;
+    const QStringList cutStates = {QStringLiteral("idle"), QStringLiteral("hover"), QStringLiteral("open"),
+                                   QStringLiteral("disabled")};
+    for (int state = 0; state < cutStates.size(); ++state) {
+        auto* button = new CutBreatButton(page);
+        button->setIcon(bundleIcon());
+        button->setIconSize(QSize(14, 14));
+        button->setFixedSize(36, 30);
+        if (state == 1)
+            hover(button);
+        if (state == 2)
+            button->setIsOpenBreath(true);
+        if (state == 3)
+            button->setEnabled(false);
+        cuts.append(captioned(button, QStringLiteral("Cut: ") + cutStates[state]));
+    }
+    column->addLayout(strip(cuts));
+
+    column->addWidget(heading(QStringLiteral("RoundedWidget: a card with chosen rounded corners")));
+    auto card = [page](RoundedWidget::RadiusType type) {
+        auto* widget = new RoundedWidget(page, type);
+        widget->setFixedSize(100, 56);
+        widget->setRadius(12);
+        widget->setBackgroundColor(QColor(59, 59, 69), RoundedWidget::Color_Normal);
+        widget->setBackgroundColor(QColor(82, 82, 96), RoundedWidget::Color_Hover);
+        widget->setBackgroundColor(QColor(47, 84, 235), RoundedWidget::Color_Pressed);
+        return widget;
+    };
+    auto* bordered = card(RoundedWidget::Radius_Left);
+    bordered->setBorderColor(QColor(47, 84, 235));
+    bordered->setBorderWidth(2);
+    auto* hoveredCard = card(RoundedWidget::Radius_BottomRight);
+    hover(hoveredCard);
+    // The picture is drawn stretched over the card: a round picture takes
+    // a square card.
+    auto* picture = card(RoundedWidget::Radius_All);
+    picture->setFixedSize(56, 56);
+    picture->setBackgroundImage(QPixmap(QStringLiteral(":/image/colorpicker/colorpicker.png")));
+    column->addLayout(strip({captioned(card(RoundedWidget::Radius_All), QStringLiteral("all corners")),
+                             captioned(card(RoundedWidget::Radius_Top), QStringLiteral("top")),
+                             captioned(bordered, QStringLiteral("left, border")),
+                             captioned(hoveredCard, QStringLiteral("bottom-right, hover")),
+                             captioned(picture, QStringLiteral("picture"))},
+                            14));
+
+    column->addWidget(heading(QStringLiteral("Tessera::TitleButton: a row of page titles")));
+    // One parent for the titles, so that they are exclusive.
+    auto* titles = new QGridLayout;
+    titles->setHorizontalSpacing(0);
+    titles->setVerticalSpacing(3);
+    const QStringList names = {QStringLiteral("Overview"), QStringLiteral("Monitoring"), QStringLiteral("Alarms"),
+                               QStringLiteral("Settings")};
+    const QStringList looks = {QStringLiteral("normal"), QStringLiteral("checked"), QStringLiteral("with an alarm"),
+                               QStringLiteral("hover")};
+    for (int i = 0; i < names.size(); ++i) {
+        auto* title = new Tessera::TitleButton(page);
+        title->setText(names[i]);
+        if (i == 0)
+            title->setChecked(true); // toggled once, so its underline carries the property
         if (i == 1)
-            tab->setRadius(6, 4);
-        grid->addWidget(tab, row, i);
+            title->setChecked(true);
+        if (i == 2)
+            title->setAlarm(true);
+        if (i == 3)
+            hover(title);
+        titles->addWidget(title, 0, i);
+        auto* look = new QLabel(looks[i]);
+        look->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+        look->setStyleSheet(QStringLiteral("color: rgb(160, 160, 168);"));
+        titles->addWidget(look, 1, i);
     }
-    ++row;
+    titles->setColumnStretch(names.size(), 1);
+    column->addLayout(titles);
 
-    grid->addWidget(caption(QStringLiteral("BreatButton: idle (host style \"BreatButton\"), breathing, breathing "
-                                           "with an icon, checked but disabled")),
-                    row++, 0, 1, 4);
-    {
-        auto* strip = new QHBoxLayout;
-        strip->setSpacing(12);
-        auto* idle = new BreatButton(QStringLiteral("Start"), page);
-        idle->setObjectName(QStringLiteral("BreatButton"));
-        auto* breathing = new BreatButton(QStringLiteral("Recording"), page);
-        breathing->setBreath(true);
-        auto* withIcon = new BreatButton(QStringLiteral("Live"), page);
-        withIcon->setIcon(bundleIcon());
-        withIcon->setIconSize(QSize(14, 14));
-        withIcon->setBreath(true);
-        auto* disabled = new BreatButton(QStringLiteral("Paused"), page);
-        disabled->setObjectName(QStringLiteral("BreatButton"));
-        disabled->setBreath(true);
-        disabled->setEnabled(false);
-        for (BreatButton* button : {idle, breathing, withIcon, disabled}) {
-            button->setFixedSize(button->sizeHint().width() + 20, 30);
-            strip->addWidget(button);
-        }
-        strip->addStretch();
-        grid->addLayout(strip, row++, 0, 1, 4);
-    }
-
-    grid->addWidget(caption(QStringLiteral("CutBreatButton: idle, hovered, open (breathing), disabled")), row++, 0, 1,
-                    4);
-    {
-        auto* strip = new QHBoxLayout;
-        strip->setSpacing(12);
-        for (int state = 0; state < 4; ++state) {
-            auto* button = new CutBreatButton(page);
-            button->setIcon(bundleIcon());
-            button->setIconSize(QSize(14, 14));
-            button->setFixedSize(36, 30);
-            if (state == 1)
-                hover(button);
-            if (state == 2)
-                button->setIsOpenBreath(true);
-            if (state == 3)
-                button->setEnabled(false);
-            strip->addWidget(button);
-        }
-        strip->addStretch();
-        grid->addLayout(strip, row++, 0, 1, 4);
-    }
-
-    grid->addWidget(caption(QStringLiteral("RoundedWidget: all corners, top, left with a border, "
-                                           "bottom-right (hovered), picture")),
-                    row++, 0, 1, 4);
-    {
-        auto* strip = new QHBoxLayout;
-        strip->setSpacing(12);
-        auto card = [page](RoundedWidget::RadiusType type) {
-            auto* widget = new RoundedWidget(page, type);
-            widget->setFixedSize(110, 60);
-            widget->setRadius(12);
-            widget->setBackgroundColor(QColor(59, 59, 69), RoundedWidget::Color_Normal);
-            widget->setBackgroundColor(QColor(82, 82, 96), RoundedWidget::Color_Hover);
-            widget->setBackgroundColor(QColor(47, 84, 235), RoundedWidget::Color_Pressed);
-            return widget;
-        };
-        strip->addWidget(card(RoundedWidget::Radius_All));
-        strip->addWidget(card(RoundedWidget::Radius_Top));
-        auto* bordered = card(RoundedWidget::Radius_Left);
-        bordered->setBorderColor(QColor(47, 84, 235));
-        bordered->setBorderWidth(2);
-        strip->addWidget(bordered);
-        auto* hovered = card(RoundedWidget::Radius_BottomRight);
-        hover(hovered);
-        strip->addWidget(hovered);
-        auto* picture = card(RoundedWidget::Radius_All);
-        picture->setBackgroundImage(QPixmap(QStringLiteral(":/image/colorpicker/colorpicker.png")));
-        strip->addWidget(picture);
-        strip->addStretch();
-        grid->addLayout(strip, row++, 0, 1, 4);
-    }
-
-    grid->addWidget(caption(QStringLiteral("Tessera::TitleButton: a row of page titles, the second checked, the "
-                                           "third with an alarm")),
-                    row++, 0, 1, 4);
-    {
-        auto* strip = new QHBoxLayout;
-        strip->setSpacing(12);
-        strip->setSpacing(0);
-        const QStringList titles = {QStringLiteral("Overview"), QStringLiteral("Monitoring"), QStringLiteral("Alarms")};
-        for (int i = 0; i < titles.size(); ++i) {
-            auto* title = new Tessera::TitleButton(page);
-            title->setText(titles[i]);
-            if (i == 0)
-                title->setChecked(true); // toggled once, so its underline carries the property
-            if (i == 1)
-                title->setChecked(true);
-            if (i == 2)
-                title->setAlarm(true);
-            strip->addWidget(title);
-        }
-        strip->addStretch();
-        grid->addLayout(strip, row++, 0, 1, 4);
-    }
-
-    grid->setRowStretch(row, 1);
-    grid->setColumnStretch(3, 1);
+    column->addStretch(1);
     return page;
 }
 

@@ -5,33 +5,61 @@
 #include <QApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QHoverEvent>
 #include <QLabel>
 #include <QStyle>
+#include <QVBoxLayout>
 
 namespace {
 
-QLabel* caption(const QString& text)
+// The status text of the address buttons, coloured by their status.
+const QString kStatusNames[] = {QStringLiteral("Online"), QStringLiteral("Busy"), QStringLiteral("Fault"),
+                                 QStringLiteral("Offline")};
+
+// A caption under a sample: what it shows.
+QLabel* note(const QString& text)
 {
     auto* label = new QLabel(text);
-    label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    label->setStyleSheet(QStringLiteral("color: rgb(160, 160, 168);"));
     return label;
 }
 
-QWidget* row(std::initializer_list<QWidget*> widgets)
+// A sample with its caption centred under it.
+QWidget* captioned(QWidget* sample, const QString& text)
 {
-    auto* box = new QWidget;
-    auto* layout = new QHBoxLayout(box);
+    auto* cell = new QWidget;
+    auto* layout = new QVBoxLayout(cell);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(12);
+    layout->setSpacing(3);
+    layout->addStretch();
+    layout->addWidget(sample, 0, Qt::AlignHCenter);
+    layout->addWidget(note(text));
+    return cell;
+}
+
+QHBoxLayout* strip(const QVector<QWidget*>& widgets, int spacing = 16)
+{
+    auto* layout = new QHBoxLayout;
+    layout->setSpacing(spacing);
     for (QWidget* widget : widgets)
         layout->addWidget(widget);
     layout->addStretch();
-    return box;
+    return layout;
+}
+
+// Shows the hover look of a widget whose sheet or painting reads the mouse.
+void hover(QWidget* widget, const QPoint& at)
+{
+    widget->setAttribute(Qt::WA_UnderMouse);
+    QHoverEvent enter(QEvent::HoverEnter, at, QPoint(-1, -1));
+    QApplication::sendEvent(widget, &enter);
 }
 
 ShadowTextWidget* shadowText(const QString& text, int blur, const QColor& colour, const QColor& shadow)
 {
     auto* widget = new ShadowTextWidget;
+    // The widget sizes itself by its own font: give it the painting size.
     QFont font = widget->font();
     font.setPixelSize(16);
     widget->QWidget::setFont(font);
@@ -54,9 +82,9 @@ ToolTipsButton* toolTips(Qt::Orientation orientation, const QString& text)
 IPButton* ipButton(int status, bool textVisible, bool checked)
 {
     auto* button = new IPButton;
-    button->setFixedSize(200, 32);
-    button->setText(QStringLiteral("Online"));
-    button->setIP(QStringLiteral("192.168.0.%1").arg(10 + status));
+    button->setFixedSize(170, 32);
+    button->setText(kStatusNames[qBound(0, status, 3)]);
+    button->setIP(QStringLiteral("10.1.0.%1").arg(10 + status));
     button->setStatus(status);
     button->setTextVisible(textVisible);
     button->setCheckable(true);
@@ -67,8 +95,8 @@ IPButton* ipButton(int status, bool textVisible, bool checked)
 ShadowIPButton* shadowIPButton(int status, bool textVisible)
 {
     auto* button = new ShadowIPButton;
-    button->setFixedSize(210, 32);
-    button->setShadowText(QStringLiteral("Sending"));
+    button->setFixedSize(170, 32);
+    button->setShadowText(kStatusNames[qBound(0, status, 3)]);
     button->setIP(QStringLiteral("10.0.0.%1").arg(1 + status));
     button->setStatus(status);
     button->setTextVisible(textVisible);
@@ -89,7 +117,7 @@ NRadioButton* radio(const QString& text, bool checked, bool hovered, bool enable
     auto* button = new NRadioButton(text, nullptr);
     button->setAutoExclusive(false);
     button->setChecked(checked);
-    button->setFixedSize(110, 16);
+    button->setFixedSize(100, 16);
     // The ring lightens while the mouse is over the button.
     button->setAttribute(Qt::WA_UnderMouse, hovered);
     button->setEnabled(enabled);
@@ -113,8 +141,17 @@ ScrollingText* ticker(const QString& text, int maximumWidth)
     if (maximumWidth > 0)
         label->setFixedWidth(maximumWidth);
     else
-        label->setMinimumWidth(220); // no maximum width: never scrolls
+        label->setMinimumWidth(180); // no maximum width: never scrolls
     label->setIText(text);
+    return label;
+}
+
+// The class and what its row shows, in the page's left column.
+QLabel* rowTitle(const QString& name, const QString& what)
+{
+    auto* label = new QLabel(QStringLiteral("<b style=\"color: rgb(230, 230, 235)\">%1</b><br>%2").arg(name, what));
+    label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    label->setStyleSheet(QStringLiteral("color: rgb(160, 160, 168);"));
     return label;
 }
 
@@ -122,74 +159,106 @@ QWidget* createTextButtonsPage()
 {
     auto* page = new QWidget;
     auto* grid = new QGridLayout(page);
+    grid->setContentsMargins(16, 12, 16, 12);
     grid->setHorizontalSpacing(16);
+    grid->setVerticalSpacing(10);
     int line = 0;
+    auto addRow = [&](QLabel* title, QLayout* samples) {
+        grid->addWidget(title, line, 0);
+        grid->addLayout(samples, line++, 1);
+    };
 
-    grid->addWidget(caption(QStringLiteral("ShadowTextWidget\nblur 5, 0, 20")), line, 0);
-    grid->addWidget(row({new ShadowTextWidget, shadowText(QStringLiteral("Sharp shadow"), 0, Qt::white, Qt::black),
-                         shadowText(QStringLiteral("Soft shadow"), 20, QColor(47, 84, 235), QColor(0, 0, 0, 200))}),
-                    line++, 1);
+    addRow(rowTitle(QStringLiteral("ShadowTextWidget"), QStringLiteral("blurred text shadow")),
+           strip({captioned(new ShadowTextWidget, QStringLiteral("new: blur 5")),
+                  captioned(shadowText(QStringLiteral("Sharp shadow"), 0, Qt::white, Qt::black),
+                            QStringLiteral("blur 0")),
+                  captioned(shadowText(QStringLiteral("Soft shadow"), 20, QColor(47, 84, 235), QColor(0, 0, 0, 200)),
+                            QStringLiteral("blur 20, own colours"))}));
 
-    grid->addWidget(caption(QStringLiteral("ToolTipsButton\nicon, movie, frames")), line, 0);
     auto* withIcon = toolTips(Qt::Vertical, QStringLiteral("Icon above"));
     withIcon->setIcon(QApplication::style()->standardIcon(QStyle::SP_MessageBoxInformation));
-    auto* withMovie = toolTips(Qt::Horizontal, QStringLiteral("Movie beside"));
+    auto* withMovie = toolTips(Qt::Horizontal, QStringLiteral("Movie"));
+    // A movie plays at its own size: the icon label takes the 50 x 50 of
+    // the bundle's animation.
+    withMovie->setIconSize(QSize(50, 50));
     withMovie->setMovie(QStringLiteral(":/image/messagebox/loading.gif"));
-    auto* withFrames = toolTips(Qt::Vertical, QStringLiteral("Loading frames"));
+    auto* withFrames = toolTips(Qt::Vertical, QStringLiteral("Loading"));
     withFrames->startGif();
     auto* noText = toolTips(Qt::Horizontal, QStringLiteral("hidden"));
     noText->setIcon(QApplication::style()->standardIcon(QStyle::SP_MessageBoxWarning));
     noText->setTextVisible(false);
-    grid->addWidget(row({withIcon, withMovie, withFrames, noText}), line++, 1);
+    addRow(rowTitle(QStringLiteral("ToolTipsButton"), QStringLiteral("icon with caption")),
+           strip({captioned(withIcon, QStringLiteral("vertical")), captioned(withMovie, QStringLiteral("horizontal, movie")),
+                  captioned(withFrames, QStringLiteral("host frames")),
+                  captioned(noText, QStringLiteral("no caption"))}));
 
-    grid->addWidget(caption(QStringLiteral("IPButton\naddress, status 0-3, checked")), line, 0);
-    grid->addWidget(row({ipButton(0, false, false), ipButton(0, true, false), ipButton(1, true, false)}), line++, 1);
-    grid->addWidget(row({ipButton(2, true, false), ipButton(3, true, false), ipButton(1, true, true)}), line++, 1);
+    auto* ipRows = new QVBoxLayout;
+    ipRows->setSpacing(6);
+    ipRows->addLayout(strip({ipButton(0, false, false), ipButton(0, true, false), ipButton(1, true, false)}, 10));
+    ipRows->addLayout(strip({ipButton(2, true, false), ipButton(3, true, false), ipButton(1, true, true)}, 10));
+    addRow(rowTitle(QStringLiteral("IPButton"), QStringLiteral("address only,<br>status 0-3, checked")),
+           ipRows);
 
-    grid->addWidget(caption(QStringLiteral("ShadowIPButton\nhidden, status 0-2")), line, 0);
-    grid->addWidget(row({shadowIPButton(0, false), shadowIPButton(0, true), shadowIPButton(1, true),
-                         shadowIPButton(2, true)}),
-                    line++, 1);
+    auto* shadowRows = new QVBoxLayout;
+    shadowRows->setSpacing(6);
+    shadowRows->addLayout(strip({shadowIPButton(0, false), shadowIPButton(0, true), shadowIPButton(1, true)}, 10));
+    shadowRows->addLayout(strip({shadowIPButton(2, true), shadowIPButton(3, true)}, 10));
+    addRow(rowTitle(QStringLiteral("ShadowIPButton"), QStringLiteral("texts hidden,<br>status 0-3")), shadowRows);
 
-    grid->addWidget(caption(QStringLiteral("NCheckBox")), line, 0);
-    grid->addWidget(row({checkBox(QStringLiteral("Unchecked"), Qt::Unchecked, true),
-                         checkBox(QStringLiteral("Checked"), Qt::Checked, true),
-                         checkBox(QStringLiteral("Mixed"), Qt::PartiallyChecked, true),
-                         checkBox(QStringLiteral("Disabled"), Qt::Unchecked, false),
-                         checkBox(QStringLiteral("Disabled on"), Qt::Checked, false),
-                         checkBox(QStringLiteral("Disabled mix"), Qt::PartiallyChecked, false)}),
-                    line++, 1);
-    auto* large = new NCheckBox(QStringLiteral("16-pixel font"), nullptr, 16);
-    grid->addWidget(row({large}), line++, 1);
+    auto* hovered = checkBox(QStringLiteral("Hovered"), Qt::Unchecked, true);
+    hover(hovered, QPoint(8, 8));
+    auto* checkRows = new QVBoxLayout;
+    checkRows->setSpacing(8);
+    checkRows->addLayout(strip({checkBox(QStringLiteral("Unchecked"), Qt::Unchecked, true), hovered,
+                                checkBox(QStringLiteral("Checked"), Qt::Checked, true),
+                                checkBox(QStringLiteral("Mixed"), Qt::PartiallyChecked, true),
+                                new NCheckBox(QStringLiteral("16-px font"), nullptr, 16)},
+                               14));
+    checkRows->addLayout(strip({checkBox(QStringLiteral("Disabled"), Qt::Unchecked, false),
+                                checkBox(QStringLiteral("Disabled, checked"), Qt::Checked, false),
+                                checkBox(QStringLiteral("Disabled, mixed"), Qt::PartiallyChecked, false)},
+                               14));
+    addRow(rowTitle(QStringLiteral("NCheckBox"), QStringLiteral("check states")), checkRows);
 
-    grid->addWidget(caption(QStringLiteral("NRadioButton")), line, 0);
-    grid->addWidget(row({radio(QStringLiteral("Off"), false, false, true), radio(QStringLiteral("On"), true, false, true),
-                         radio(QStringLiteral("Hovered"), true, true, true),
-                         radio(QStringLiteral("Disabled"), true, false, false)}),
-                    line++, 1);
+    addRow(rowTitle(QStringLiteral("NRadioButton"), QStringLiteral("ring and dot")),
+           strip({radio(QStringLiteral("Off"), false, false, true), radio(QStringLiteral("On"), true, false, true),
+                  radio(QStringLiteral("Hovered"), true, true, true),
+                  radio(QStringLiteral("Disabled"), false, false, false),
+                  radio(QStringLiteral("Disabled, on"), true, false, false)},
+                 10));
 
-    grid->addWidget(caption(QStringLiteral("ColorToolButton\nmarks, checked, disabled")), line, 0);
     auto* marks = new QWidget;
+    // The button's own face is the host's tool-button style; this host
+    // outlines the checked one in its accent colour.
+    marks->setStyleSheet(QStringLiteral(
+        "Tessera--ColorToolButton { background: rgb(47, 47, 52); border: 1px solid rgb(67, 67, 75); "
+        "border-radius: 4px; }"
+        "Tessera--ColorToolButton:hover { border-color: rgb(197, 221, 254); }"
+        "Tessera--ColorToolButton:checked { background: rgb(40, 52, 96); border: 2px solid rgb(47, 84, 235); }"
+        "Tessera--ColorToolButton:disabled { background: rgba(47, 47, 52, 0.3); "
+        "border-color: rgba(67, 67, 75, 0.3); }"
+        "Tessera--ColorToolButton:checked:disabled { border: 2px solid rgba(47, 84, 235, 0.3); }"));
     auto* marksLayout = new QHBoxLayout(marks);
     marksLayout->setContentsMargins(0, 0, 0, 0);
+    marksLayout->setSpacing(6);
     for (int colour = 0; colour <= 7; ++colour)
         marksLayout->addWidget(colorButton(colour, colour == 1, true));
-    marksLayout->addSpacing(16);
+    marksLayout->addSpacing(18);
     marksLayout->addWidget(colorButton(0, false, false));
-    marksLayout->addWidget(colorButton(3, false, false));
+    marksLayout->addWidget(colorButton(3, true, false));
     marksLayout->addStretch();
-    grid->addWidget(marks, line++, 1);
+    auto* marksBox = new QHBoxLayout;
+    marksBox->addWidget(marks);
+    addRow(rowTitle(QStringLiteral("ColorToolButton"),
+                    QStringLiteral("red checked;<br>last two disabled")),
+           marksBox);
 
-    grid->addWidget(caption(QStringLiteral("ScrollingText\nstill, ticker")), line, 0);
-    grid->addWidget(row({ticker(QStringLiteral("Short text stands still"), 0),
-                         ticker(QStringLiteral("A long status line that scrolls like a ticker"), 180)}),
-                    line++, 1);
-
-    grid->addWidget(caption(QStringLiteral("MovingColorLabel")), line, 0);
     auto* moving = new MovingColorLabel;
-    moving->setText(QStringLiteral("Label with a \"textColor\" property"));
+    moving->setText(QStringLiteral("MovingColorLabel"));
     moving->setProperty("textColor", QColor(47, 84, 235));
-    grid->addWidget(moving, line++, 1);
+    addRow(rowTitle(QStringLiteral("ScrollingText"), QStringLiteral("still, ticker;<br>MovingColorLabel")),
+           strip({ticker(QStringLiteral("Short text stands still"), 0),
+                  ticker(QStringLiteral("A long status line that scrolls like a ticker"), 180), moving}));
 
     grid->setRowStretch(line, 1);
     grid->setColumnStretch(1, 1);

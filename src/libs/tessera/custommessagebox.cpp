@@ -5,6 +5,7 @@
 #include "dialogplacement_p.h"
 #include "dialogshadow_p.h"
 
+#include <QFontInfo>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -289,6 +290,8 @@ void CustomModelMessageBox::setBoxInformation(QString title, QString text, const
                                               QString applyText, QString okText, QString cancelText)
 {
     fill(title, text, icon, keepOpenOnApply, hideOk, hideCancel, hideApply, applyText, okText, cancelText);
+    // The fixed box wraps its text in the room it has.
+    m_textLabel->setWordWrap(true);
     moveWindow(m_parent);
 }
 
@@ -315,11 +318,15 @@ void CustomModelMessageBox::setLinefeedInformation(const QString& title, const Q
         if (noteShown && m_noteLabel->width() > w)
             w = m_noteLabel->width();
         m_textLabel->setFixedSize(w, textHeight);
+        // Its lines are its own (line feeds); wrapping at its own width
+        // would only break them where rounding leaves them a little short.
+        m_textLabel->setWordWrap(false);
         dialogWidth = qMax(w + kShortExtraWidth, kMinShortWidth);
     } else {
         const int lines = tessera::bounds::add(linesFor(w), lineFeeds);
         textHeight = qMax(textBlockHeight(lines, h, 20), m_iconLabel->height());
         m_textLabel->setFixedSize(kTextWrapWidth, textHeight);
+        m_textLabel->setWordWrap(true);
         dialogWidth = kLongWidth;
     }
 
@@ -333,10 +340,23 @@ void CustomModelMessageBox::setLinefeedInformation(const QString& title, const Q
 
 void CustomModelMessageBox::setNoteText(QString text)
 {
+    // The note is a remark on the text: it never stands out larger than the
+    // text, whose size the sheets give.
+    m_textLabel->ensurePolished();
     m_noteLabel->ensurePolished();
+    const int textPixels = QFontInfo(m_textLabel->font()).pixelSize();
+    if (QFontInfo(m_noteLabel->font()).pixelSize() > textPixels && textPixels > 0) {
+        QFont noteFont = m_noteLabel->font();
+        noteFont.setPixelSize(textPixels);
+        m_noteLabel->setFont(noteFont);
+    }
     const QFontMetrics metrics = m_noteLabel->fontMetrics();
     const int w = tessera::bounds::edge(metrics.horizontalAdvance(text));
     const int h = metrics.height();
+    // A note that takes one line is as wide as its text: word wrapping at
+    // that width would break it where the text's fractional advance passes
+    // the rounded width, into a second line the label has no room for.
+    m_noteLabel->setWordWrap(w > kTextWrapWidth);
     if (w <= kTextWrapWidth)
         m_noteLabel->setFixedSize(w, h + 10);
     else

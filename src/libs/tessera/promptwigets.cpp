@@ -176,7 +176,17 @@ void EditAreaHint::slot_hideHintWidget()
 
 void EditAreaHint::setNormalBackgroud()
 {
-    setStateProperty(this, "EditAreaHintFrame", QStringLiteral("Normal"));
+    const QString normal = QStringLiteral("Normal");
+    if (property("EditAreaHintFrame").toString() == normal)
+        return;
+    setStateProperty(this, "EditAreaHintFrame", normal);
+    // The sheet drops the labels' level backgrounds on the black strip; a
+    // label is matched against its parent's state only when it is polished
+    // itself.
+    for (QWidget* label : {static_cast<QWidget*>(m_iconLabel), static_cast<QWidget*>(m_textLabel)}) {
+        label->style()->unpolish(label);
+        label->style()->polish(label);
+    }
 }
 
 void EditAreaHint::setHorizontalMargin(int margin)

@@ -39,6 +39,9 @@ struct TitledFrameLook
     // The lines' own sheet; without one they carry the object name
     // "Dialog_Line" and take their colour from the host's sheets.
     const char* lineSheet;
+    // The extension text's sheet: a note beside the title, never larger or
+    // brighter than the title itself.
+    const char* extensionSheet;
 };
 
 struct TitledFrame
@@ -65,6 +68,7 @@ struct TitledFrame
         d->m_titleLabel = new QLabel(textWidget);
         d->m_titleLabel->setStyleSheet(QString::fromLatin1(look.titleSheet));
         d->m_extensionLabel = new QLabel(textWidget);
+        d->m_extensionLabel->setStyleSheet(QString::fromLatin1(look.extensionSheet));
         d->m_extensionLabel->hide();
         textLayout->addWidget(d->m_titleLabel);
         textLayout->addWidget(d->m_extensionLabel);

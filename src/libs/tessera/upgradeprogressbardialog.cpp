@@ -4,6 +4,9 @@
 #include <tessera/widgets/progressbarex.h>
 
 #include <QEvent>
+#include <QFont>
+#include <QFontInfo>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -11,6 +14,41 @@
 #include <QScreen>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+namespace {
+
+// The smallest text size the percentage is set in when its room is narrow.
+constexpr int kMinPercentPixels = 6;
+
+// The percentage label has a fixed room beside the bar; in a large window
+// font "100%" would be cut at both ends. The label then takes the largest
+// size, up to the inherited one, at which the widest value fits.
+void fitPercentLabel(QLabel* label, int maximum)
+{
+    label->setFont(QFont()); // inherit the dialog's font again
+    const QString widest = QStringLiteral("%1%").arg(qMax(100, maximum));
+    QFont font = label->font();
+    int pixels = QFontInfo(font).pixelSize();
+    const auto fits = [&](const QFont& f) {
+        const QFontMetrics metrics(f);
+        return metrics.horizontalAdvance(widest) <= label->width() && metrics.height() <= label->height();
+    };
+    if (fits(font))
+        return;
+    while (pixels > kMinPercentPixels) {
+        --pixels;
+        font.setPixelSize(pixels);
+        if (fits(font))
+            break;
+    }
+    // Only the size is the label's own; family and weight still follow the
+    // dialog.
+    QFont sized;
+    sized.setPixelSize(pixels);
+    label->setFont(sized);
+}
+
+} // namespace
 
 UpgradeProgressBarDialog::UpgradeProgressBarDialog(QWidget* parent, bool acceptOnOk, bool withButtons)
     : VDialog(parent, acceptOnOk, withButtons, true)
@@ -35,6 +73,7 @@ void UpgradeProgressBarDialog::initUI()
     m_percentLabel->setLayoutDirection(Qt::LeftToRight);
     m_percentLabel->setAlignment(Qt::AlignCenter);
     m_percentLabel->setText(QStringLiteral("0%"));
+    fitPercentLabel(m_percentLabel, 100);
 
     m_progressBar = new Tessera::ProgressBarEx(this);
     m_progressBar->setMinimumSize(370, 9);
@@ -126,6 +165,7 @@ int UpgradeProgressBarDialog::progressValue() const
 void UpgradeProgressBarDialog::setProgressMaximum(int maximum)
 {
     m_progressBar->setMaximum(maximum);
+    fitPercentLabel(m_percentLabel, m_progressBar->maximum());
 }
 
 void UpgradeProgressBarDialog::setProgressVisible(bool b)
@@ -203,6 +243,8 @@ void UpgradeProgressBarDialog::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::LanguageChange)
         updateLanguage();
+    else if (event->type() == QEvent::FontChange)
+        fitPercentLabel(m_percentLabel, m_progressBar->maximum());
     // Past VDialog on purpose: its own re-translation would put "OK" and
     // "Cancel" back over the texts set just now.
     QWidget::changeEvent(event);

@@ -18,6 +18,8 @@ const TesseraPrivate::TitledFrameLook kLook{
     17,      // title bar's right margin
     16,      // button box's right margin
     nullptr, // the lines take their colour from the host's sheets
+    "QLabel{font-size:12px; color:rgba(255, 255, 255, 0.65); font-weight:400; "
+    "font-family:\"Lexend Deca,Microsoft YaHei\";}",
 };
 
 } // namespace

@@ -25,6 +25,8 @@ const TesseraPrivate::TitledFrameLook kLook{
     24, // title bar's right margin
     27, // button box's right margin
     "background: #464750",
+    "QLabel{font-size:14px; color:rgba(255, 255, 255, 0.65); font-weight:400; "
+    "font-family:\"Lexend Deca,Microsoft YaHei\";}",
 };
 constexpr int kButtonSpacing = 16;
 

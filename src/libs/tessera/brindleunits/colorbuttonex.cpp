@@ -2,9 +2,62 @@
 
 #include "tessera/private/bounds.h"
 
+#include <QEvent>
+#include <QGraphicsOpacityEffect>
 #include <QLabel>
+#include <QPointer>
 #include <QVBoxLayout>
 #include <QVariant>
+
+namespace {
+
+// The swatch's sheet gives it a colour of its own that no disabled palette
+// reaches, so a disabled button would look enabled: while the button is
+// disabled (by itself or through a parent) the swatch is shown faded, as the
+// style fades a disabled button's text. An enabled swatch carries no effect
+// and paints as before.
+class SwatchFader : public QObject
+{
+public:
+    SwatchFader(QWidget* button, QLabel* swatch)
+        : QObject(button)
+        , m_button(button)
+        , m_swatch(swatch)
+    {
+        button->installEventFilter(this);
+        apply();
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == m_button && event->type() == QEvent::EnabledChange)
+            apply();
+        return false;
+    }
+
+private:
+    void apply()
+    {
+        if (!m_swatch)
+            return;
+        const bool faded = !m_button->isEnabled();
+        if (faded == (m_swatch->graphicsEffect() != nullptr))
+            return;
+        if (faded) {
+            auto* effect = new QGraphicsOpacityEffect(m_swatch);
+            effect->setOpacity(0.3);
+            m_swatch->setGraphicsEffect(effect);
+        } else {
+            m_swatch->setGraphicsEffect(nullptr);
+        }
+    }
+
+    QWidget* m_button; // our parent, so it outlives us
+    QPointer<QLabel> m_swatch;
+};
+
+} // namespace
 
 namespace CommonDisplay {
 
@@ -34,6 +87,7 @@ void ColorButtonEx::build(int stretch)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_label, stretch, Qt::AlignCenter);
     setLayout(layout);
+    new SwatchFader(this, m_label);
 }
 
 void ColorButtonEx::setColor(const QColor& color)

@@ -4,6 +4,7 @@
 #include "tessera/private/tlog.h"
 
 #include <QEvent>
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QPainter>
 #include <QPixmap>
@@ -23,6 +24,8 @@ constexpr int kFirstBadgeX = 4;
 constexpr int kIconSize = 20;
 constexpr int kContentTop = 8;
 constexpr qreal kRadius = 18.0;
+constexpr int kCountPadding = 2;      // free pixels left and right of a count
+constexpr int kMinCountPixelSize = 7; // smallest count font that stays legible
 
 const QColor kFaultColor(223, 53, 53);
 const QColor kAlarmColor(251, 137, 80);
@@ -232,6 +235,8 @@ void AlarmInfoRefreshButton::paintEvent(QPaintEvent* event)
         int count;
         const QColor& color;
     } badgeList[] = {{m_faultNum, kFaultColor}, {m_alarmNum, kAlarmColor}, {m_recoveredNum, kRecoveredColor}};
+    int shown = 0;
+    const int badges = int(m_faultNum > 0) + int(m_alarmNum > 0) + int(m_recoveredNum > 0);
     for (const auto& badge : badgeList) {
         if (badge.count <= 0)
             continue;
@@ -239,7 +244,11 @@ void AlarmInfoRefreshButton::paintEvent(QPaintEvent* event)
         painter.setPen(Qt::NoPen);
         painter.setBrush(badge.color);
         painter.drawEllipse(square);
-        drawRoundNumStr(&painter, square, kTextColor, badge.count);
+        // The next badge covers this one's right part: its count stands in
+        // the part that stays visible.
+        const bool covered = ++shown < badges;
+        drawRoundNumStr(&painter, covered ? QRect(x, kBadgeTop, kBadgeStep, kBadgeSize) : square, kTextColor,
+                        badge.count);
         x += kBadgeStep;
     }
 
@@ -257,5 +266,21 @@ void AlarmInfoRefreshButton::drawRoundNumStr(QPainter* painter, const QRect& rec
     if (!painter)
         return;
     painter->setPen(QPen(color, 1, Qt::SolidLine));
-    painter->drawText(rect, Qt::AlignCenter, num > 99 ? QStringLiteral("99+") : QString::number(num));
+    const QString text = num > 99 ? QStringLiteral("99+") : QString::number(num);
+    // A count wider than its badge ("99+" in a large font) is set smaller
+    // instead of running under the next badge or off the circle.
+    const int room = rect.width() - 2 * kCountPadding;
+    const QFont baseFont = painter->font();
+    QFont countFont = baseFont;
+    int advance = QFontMetrics(countFont).horizontalAdvance(text);
+    if (advance > room && room > 0) {
+        const int pixelSize = QFontInfo(countFont).pixelSize();
+        for (int size = pixelSize - 1; size >= kMinCountPixelSize && advance > room; --size) {
+            countFont.setPixelSize(size);
+            advance = QFontMetrics(countFont).horizontalAdvance(text);
+        }
+        painter->setFont(countFont);
+    }
+    painter->drawText(rect, Qt::AlignCenter, text);
+    painter->setFont(baseFont);
 }

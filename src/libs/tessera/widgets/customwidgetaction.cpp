@@ -1,5 +1,7 @@
 #include <tessera/widgets/customwidgetaction.h>
 
+#include "tessera/private/bounds.h"
+
 #include <QCursor>
 #include <QFontMetrics>
 #include <QPainter>
@@ -7,12 +9,16 @@
 namespace {
 const char* const kRowFontFamily = "Lexend Deca, Microsoft YaHei";
 const char* const kCheckMarkImage = ":/layout/resource/image/input/inputlist/input_checked.png";
+const int kMinimumWidth = 130;
+const int kMinimumHeight = 25;
+// Room between a full text and the check-mark column.
+const int kTextGap = 4;
 } // namespace
 
 CustomWidgetAction::CustomWidgetAction(QWidget* parent)
     : QWidget(parent)
 {
-    setMinimumSize(130, 25);
+    setMinimumSize(kMinimumWidth, kMinimumHeight);
     setMouseTracking(true);
 }
 
@@ -32,6 +38,7 @@ void CustomWidgetAction::setIconLabel(const QString& path)
 void CustomWidgetAction::setTextLabel(const QString& text)
 {
     m_text = text;
+    fitWidthToText();
     update();
 }
 
@@ -44,11 +51,39 @@ void CustomWidgetAction::setPitchLabelState(bool checked)
 void CustomWidgetAction::setIconEnable(bool enable)
 {
     m_iconEnabled = enable;
+    fitWidthToText();
 }
 
 void CustomWidgetAction::setTextFullEnable(bool enable)
 {
     m_textFull = enable;
+    fitWidthToText();
+}
+
+int CustomWidgetAction::textLeftInset() const
+{
+    return (m_iconEnabled ? m_leftMargin + m_iconSize.width() : m_leftMargin) + 7;
+}
+
+int CustomWidgetAction::textRightInset() const
+{
+    return m_rightMargin + m_selectSize.width();
+}
+
+void CustomWidgetAction::fitWidthToText()
+{
+    // A shortened text follows the row's width instead; the row then keeps
+    // the width its menu gives it.
+    int width = kMinimumWidth;
+    if (m_textFull) {
+        // The painter's font: the row family, resolved against the row's font.
+        const QFont rowFont = QFont(QString::fromLatin1(kRowFontFamily)).resolve(font());
+        const int textWidth = QFontMetrics(rowFont, this).horizontalAdvance(m_text);
+        const int needed = tessera::bounds::add(textLeftInset() + textRightInset() + kTextGap, textWidth);
+        width = qBound(kMinimumWidth, needed, tessera::bounds::kMaxPictureEdge);
+    }
+    if (minimumWidth() != width)
+        setMinimumWidth(width);
 }
 
 void CustomWidgetAction::enterEvent(QEvent* event)
@@ -82,8 +117,7 @@ void CustomWidgetAction::paintEvent(QPaintEvent* event)
     painter.setFont(QFont(QString::fromLatin1(kRowFontFamily)));
     painter.setPen(QColor(QStringLiteral("#FFFFFF")));
 
-    const int leftInset = (m_iconEnabled ? m_leftMargin + m_iconSize.width() : m_leftMargin) + 7;
-    const QRect textRect = r.adjusted(leftInset, 0, -(m_rightMargin + m_selectSize.width()), 0);
+    const QRect textRect = r.adjusted(textLeftInset(), 0, -textRightInset(), 0);
     if (!m_textFull) {
         QFont measureFont(QString::fromLatin1(kRowFontFamily));
         measureFont.setPixelSize(12);

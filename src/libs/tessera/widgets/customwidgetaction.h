@@ -37,6 +37,11 @@ private:
 
     QRect iconRect(const QRect& r) const;
     QRect selectRect(const QRect& r) const;
+    int textLeftInset() const;
+    int textRightInset() const;
+    // Widens the row's minimum to its whole text while the text is shown in
+    // full, so that the menu, which sizes itself to its rows, makes room.
+    void fitWidthToText();
 
     int m_leftMargin = 8;
     int m_rightMargin = 8;

@@ -4,6 +4,7 @@
 #include <QEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QResizeEvent>
 #include <QWheelEvent>
 
 #include <algorithm>
@@ -91,6 +92,42 @@ void setMinMaxRange(QCPAxis* axis, double min, double max)
     if (!bound)
         bound = new AxisRangeBound(axis);
     bound->setBounds(min, max);
+}
+
+// The chart's own tickers. Their tick counts follow the room of the axes
+// (fitTickCounts); a ticker a host puts in their place keeps its own count.
+class RoomyDateTimeTicker : public QCPAxisTickerDateTime
+{
+};
+
+class RoomyTicker : public QCPAxisTicker
+{
+};
+
+// Tick labels closer together than their own size run into each other in a
+// small chart: each axis asks for as many ticks as its labels have room for.
+// The room is the chart's size less the layout margins and the other axis's
+// labels. The readability steps may come out up to about half again as dense
+// as asked: a time label is given twice its width, a count label one and a
+// half times its height.
+void fitTickCounts(QCustomPlot* plot, const QSize& size)
+{
+    constexpr int kMaxTicks = 5; // the plotting library's own default
+    const QFontMetrics xMetrics(plot->xAxis->tickLabelFont());
+    const QFontMetrics yMetrics(plot->yAxis->tickLabelFont());
+    const QMargins margins = plot->plotLayout()->margins();
+    if (auto ticker = plot->xAxis->ticker().dynamicCast<RoomyDateTimeTicker>()) {
+        const int label = qMax(xMetrics.horizontalAdvance(QStringLiteral("88:88:88")),
+                               xMetrics.horizontalAdvance(QStringLiteral("8888-88-88")));
+        const int room = size.width() - margins.left() - margins.right()
+            - yMetrics.horizontalAdvance(QStringLiteral("88888")) - 10;
+        ticker->setTickCount(qBound(1, room / qMax(1, 2 * label), kMaxTicks));
+    }
+    if (auto ticker = plot->yAxis->ticker().dynamicCast<RoomyTicker>()) {
+        const int label = yMetrics.height();
+        const int room = size.height() - margins.top() - margins.bottom() - 2 * xMetrics.height() - 10;
+        ticker->setTickCount(qBound(1, room / qMax(1, 3 * label / 2), kMaxTicks));
+    }
 }
 
 // A loop's curve. A curve with more points in view than twice its pixels is
@@ -242,10 +279,13 @@ ErrorBitPlot::ErrorBitPlot(QWidget* parent)
 
     initStyleSheet();
 
-    QSharedPointer<QCPAxisTickerDateTime> ticker(new QCPAxisTickerDateTime);
+    QSharedPointer<QCPAxisTickerDateTime> ticker(new RoomyDateTimeTicker);
     ticker->setDateTimeFormat(QStringLiteral("hh:mm:ss\nyyyy-MM-dd"));
     ticker->setTickStepStrategy(QCPAxisTicker::tssReadability);
     xAxis->setTicker(ticker);
+    QSharedPointer<QCPAxisTicker> valueTicker(new RoomyTicker);
+    valueTicker->setTickStepStrategy(yAxis->ticker()->tickStepStrategy());
+    yAxis->setTicker(valueTicker);
 
     m_straightLine = new QCPItemStraightLine(this);
     m_straightLine->setLayer(QStringLiteral("overlay"));
@@ -571,6 +611,8 @@ bool ErrorBitPlot::event(QEvent* event)
 {
     if (event->type() == QEvent::WindowDeactivate && m_toolTip)
         m_toolTip->hide();
+    else if (event->type() == QEvent::Resize)
+        fitTickCounts(this, static_cast<QResizeEvent*>(event)->size());
     return QCustomPlot::event(event);
 }
 

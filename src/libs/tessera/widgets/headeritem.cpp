@@ -76,6 +76,64 @@ void registerTableMetaTypesAtLoad()
 
 Q_CONSTRUCTOR_FUNCTION(registerTableMetaTypesAtLoad)
 
+namespace {
+
+// The name label elides to its maximum width, which nothing else bounds: in a
+// column narrower than the name, the name would be cut off mid-letter without
+// a tool tip. This keeps the label's maximum width at the room the item
+// leaves beside its margins and its shown buttons, so that such a name is
+// elided and its full text offered as tool tip; a name that fits is shown as
+// before.
+class NameFitter : public QObject
+{
+public:
+    NameFitter(QWidget* item, QHBoxLayout* layout, Tessera::LabelEx* label)
+        : QObject(item)
+        , m_item(item)
+        , m_layout(layout)
+        , m_label(label)
+    {
+        item->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        // A resize, or a button shown or hidden (the layout asks again).
+        if (watched == m_item && (event->type() == QEvent::Resize || event->type() == QEvent::LayoutRequest))
+            fit();
+        return false;
+    }
+
+private:
+    void fit()
+    {
+        if (!m_layout || !m_label)
+            return;
+        const QMargins margins = m_layout->contentsMargins();
+        // Margins and fixed buttons are bounded, so the sum stays within int.
+        qint64 room = qint64(m_item->width()) - margins.left() - margins.right();
+        for (int i = 0; i < m_layout->count(); ++i) {
+            QLayoutItem* part = m_layout->itemAt(i);
+            if (!part || part->widget() == m_label || part->isEmpty())
+                continue;
+            room -= qint64(part->minimumSize().width()) + qMax(0, m_layout->spacing());
+        }
+        const int width = int(qBound<qint64>(0, room, QWIDGETSIZE_MAX));
+        if (m_label->maximumWidth() == width)
+            return;
+        m_label->setMaximumWidth(width);
+        // Elide the full name again against the new room.
+        m_label->setText(m_label->text());
+    }
+
+    QWidget* m_item; // our parent, so it outlives us
+    QPointer<QHBoxLayout> m_layout;
+    QPointer<Tessera::LabelEx> m_label;
+};
+
+} // namespace
+
 // ---------------------------------------------------------------------------
 
 SortButton::SortButton(QWidget* parent)
@@ -212,6 +270,7 @@ void HeaderItem::buildNameLayout()
     m_layout->addWidget(m_filterBtn);
     m_layout->addWidget(m_searchBtn);
     setLayout(m_layout);
+    new NameFitter(this, m_layout, m_nameLabel);
 }
 
 void HeaderItem::setName(const QString& name)

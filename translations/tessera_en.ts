@@ -1,0 +1,276 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en">
+<context>
+    <name>ArcProgressBar</name>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+</context>
+<context>
+    <name>ColorPickerUI</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>Color Picker</source>
+        <translation>Color Picker</translation>
+    </message>
+    <message>
+        <source>R</source>
+        <translation>R</translation>
+    </message>
+    <message>
+        <source>G</source>
+        <translation>G</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>H</source>
+        <translation>H</translation>
+    </message>
+    <message>
+        <source>S</source>
+        <translation>S</translation>
+    </message>
+    <message>
+        <source>I</source>
+        <translation>I</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>Red</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Green</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Blue</translation>
+    </message>
+    <message>
+        <source>Hue</source>
+        <translation>Hue</translation>
+    </message>
+    <message>
+        <source>Saturation</source>
+        <translation>Saturation</translation>
+    </message>
+    <message>
+        <source>Intensity</source>
+        <translation>Intensity</translation>
+    </message>
+</context>
+<context>
+    <name>ExpandLabel</name>
+    <message>
+        <source>Mixed</source>
+        <translation>Mixed</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Waining</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+</context>
+<context>
+    <name>LoadingDialog</name>
+    <message>
+        <source>Processing...</source>
+        <translation>Processing...</translation>
+    </message>
+</context>
+<context>
+    <name>LoadingWindow</name>
+    <message>
+        <source>Loading in progress...</source>
+        <translation>Loading in progress...</translation>
+    </message>
+</context>
+<context>
+    <name>MenuButton</name>
+    <message>
+        <source>Mixed</source>
+        <translation>Mixed</translation>
+    </message>
+</context>
+<context>
+    <name>ProgressBarDialog</name>
+    <message>
+        <source>Frame</source>
+        <translation>Frame</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>TemperatureWidget</name>
+    <message>
+        <source>未采集</source>
+        <translation>No data</translation>
+    </message>
+    <message>
+        <source>℃</source>
+        <translation>°C</translation>
+    </message>
+</context>
+<context>
+    <name>Tessera::ErrorBitPlot</name>
+    <message>
+        <source>累计误码（主回路）</source>
+        <translation>Total bit errors (main loop)</translation>
+    </message>
+    <message>
+        <source>累计误码（备回路）</source>
+        <translation>Total bit errors (backup loop)</translation>
+    </message>
+    <message>
+        <source>累计误码: %1</source>
+        <translation>Total bit errors: %1</translation>
+    </message>
+    <message>
+        <source>主回路: %1</source>
+        <translation>Main loop: %1</translation>
+    </message>
+    <message>
+        <source>备回路: %1</source>
+        <translation>Backup loop: %1</translation>
+    </message>
+</context>
+<context>
+    <name>Tessera::PageSelector</name>
+    <message>
+        <source>每页显示</source>
+        <translation>Show</translation>
+    </message>
+    <message>
+        <source>条记录</source>
+        <translation>rows</translation>
+    </message>
+    <message>
+        <source>跳至第</source>
+        <translation>Go to</translation>
+    </message>
+    <message>
+        <source>页</source>
+        <translation>Page</translation>
+    </message>
+    <message>
+        <source>5 Pages Forward</source>
+        <translation>Previous 5 Pages</translation>
+    </message>
+    <message>
+        <source>5 Pages Back</source>
+        <translation>Next 5 Pages</translation>
+    </message>
+    <message>
+        <source>第 %1-%2 条/共 %3 条</source>
+        <translation>%1-%2 of %3</translation>
+    </message>
+</context>
+<context>
+    <name>UpgradeProgressBarDialog</name>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>完成</source>
+        <translation>Done</translation>
+    </message>
+</context>
+<context>
+    <name>VComboBox</name>
+    <message>
+        <source>Mixed</source>
+        <translation>Mixed</translation>
+    </message>
+</context>
+<context>
+    <name>VComboBoxBackupDelegate</name>
+    <message>
+        <source>Mixed</source>
+        <translation>Mixed</translation>
+    </message>
+</context>
+<context>
+    <name>VComboBoxDelegate</name>
+    <message>
+        <source>Mixed</source>
+        <translation>Mixed</translation>
+    </message>
+</context>
+<context>
+    <name>VDialog</name>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>VDoubleSpinBox</name>
+    <message>
+        <source>Mixed</source>
+        <translation>Mixed</translation>
+    </message>
+</context>
+<context>
+    <name>VSpinBox</name>
+    <message>
+        <source>Mixed</source>
+        <translation>Mixed</translation>
+    </message>
+</context>
+<context>
+    <name>VSpinComboBox</name>
+    <message>
+        <source>Mixed</source>
+        <translation>Mixed</translation>
+    </message>
+</context>
+<context>
+    <name>VStringComboBox</name>
+    <message>
+        <source>Mixed</source>
+        <translation>Mixed</translation>
+    </message>
+</context>
+<context>
+    <name>WatermarkDialog</name>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+</TS>
