@@ -1,9 +1,12 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, runs every test through CTest, then checks
-# that a fresh project builds and runs against the installed library.
+# Installs what is missing, builds, runs every test through CTest, shoots every
+# gallery page once offscreen (a page that crashes or comes out blank fails),
+# then checks that a fresh project builds and runs against the library
+# installed into $BUILD_DIR/stage.
 #   BUILD_DIR      build folder (default: build)
 #   JOBS           parallel build and test jobs (default: all cores)
 #   TESSERA_SANITIZE  e.g. address,undefined for a sanitizer build
+#   SKIP_GALLERY   set to 1 to skip the gallery's screenshot run
 #   SKIP_CONSUMER  set to 1 to skip the installed-package check
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -26,6 +29,13 @@ cmake --build "$BUILD_DIR" -j "$JOBS"
 
 export QT_QPA_PLATFORM=offscreen
 ctest --test-dir "$BUILD_DIR" --output-on-failure -j "$JOBS" --timeout 300
+
+if [ "${SKIP_GALLERY:-0}" != "1" ]; then
+  SHOTS=$(mktemp -d "${TMPDIR:-/tmp}/tessera-gallery.XXXXXX")
+  trap 'rm -rf "$SHOTS"' EXIT
+  "$BUILD_DIR/bin/tessera_gallery" --screenshots "$SHOTS"
+  rm -rf "$SHOTS"
+fi
 
 if [ "${SKIP_CONSUMER:-0}" != "1" ]; then
   rm -rf "$BUILD_DIR/stage" "$BUILD_DIR/consumer"
