@@ -33,6 +33,12 @@ ctest --test-dir "$BUILD_DIR" --output-on-failure -j "$JOBS" --timeout 300
 if [ "${SKIP_GALLERY:-0}" != "1" ]; then
   SHOTS=$(mktemp -d "${TMPDIR:-/tmp}/tessera-gallery.XXXXXX")
   trap 'rm -rf "$SHOTS"' EXIT
+  if [ -n "${TESSERA_SANITIZE:-}" ]; then
+    # The tests' sanitizer settings: Qt's own one-time allocations are suppressed there.
+    export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0
+    export LSAN_OPTIONS=suppressions=$ROOT/tests/lsan.supp:print_suppressions=0
+    export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1:suppressions=$ROOT/tests/ubsan.supp
+  fi
   "$BUILD_DIR/bin/tessera_gallery" --screenshots "$SHOTS"
   rm -rf "$SHOTS"
 fi

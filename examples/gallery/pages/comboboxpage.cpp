@@ -76,7 +76,7 @@ public:
 
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (watched == m_widget && event->type() == QEvent::Show) {
+        if (event->type() == QEvent::Show && watched == m_widget) {
             QTimer::singleShot(0, this, [this] {
                 if (!m_widget || !m_widget->isVisible())
                     return;
@@ -88,7 +88,7 @@ public:
                 m_widget->setAttribute(Qt::WA_UnderMouse, true);
                 m_widget->update();
             });
-        } else if (watched == m_widget && event->type() == QEvent::Hide && m_moved) {
+        } else if (event->type() == QEvent::Hide && m_moved && watched == m_widget) {
             m_moved = false;
             m_widget->setAttribute(Qt::WA_UnderMouse, false);
             QCursor::setPos(m_restore);

@@ -84,7 +84,7 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (watched == m_table && event->type() == QEvent::Show)
+        if (event->type() == QEvent::Show && watched == m_table)
             restart(m_page);
         return QObject::eventFilter(watched, event);
     }
