@@ -1,4 +1,5 @@
 #include "gallerypage.h"
+#include "pagekit.h"
 
 #include <tessera/tessera.h>
 
@@ -15,61 +16,13 @@
 
 namespace {
 
+using Gallery::captioned;
+using Gallery::heading;
+using Gallery::note;
+using Gallery::strip;
+
 const QString kInfoIcon = QStringLiteral(":/image/messagebox/icon_info_14.png");
 const QString kWarningIcon = QStringLiteral(":/image/messagebox/icon_warning_14.png");
-
-// A section heading: the class the section shows.
-QLabel* heading(const QString& text)
-{
-    auto* label = new QLabel(text);
-    label->setStyleSheet(QStringLiteral("color: rgb(230, 230, 235); font-weight: bold;"));
-    return label;
-}
-
-// A caption under or beside a sample: what it shows.
-QLabel* note(const QString& text, Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter)
-{
-    auto* label = new QLabel(text);
-    label->setAlignment(alignment);
-    label->setStyleSheet(QStringLiteral("color: rgb(160, 160, 168);"));
-    return label;
-}
-
-// A sample with its caption centred under it.
-QWidget* captioned(QWidget* sample, const QString& text)
-{
-    auto* cell = new QWidget;
-    auto* layout = new QVBoxLayout(cell);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(4);
-    layout->addWidget(sample, 0, Qt::AlignHCenter);
-    layout->addWidget(note(text, Qt::AlignHCenter | Qt::AlignTop));
-    return cell;
-}
-
-QHBoxLayout* strip(std::initializer_list<QWidget*> widgets)
-{
-    auto* layout = new QHBoxLayout;
-    layout->setSpacing(24);
-    for (QWidget* widget : widgets)
-        layout->addWidget(widget, 0, Qt::AlignBottom);
-    layout->addStretch();
-    return layout;
-}
-
-// The host's palette gives disabled text the enabled colour; a disabled
-// sample gets the faded text a host would give it. (Widgets styled by
-// sheets take no palette from their parents, so each sample gets its own.)
-void fadeWhenDisabled(QWidget* widget)
-{
-    QPalette palette = widget->palette();
-    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
-        QColor faded = palette.color(QPalette::Active, role);
-        faded.setAlpha(77);
-        palette.setColor(QPalette::Disabled, role, faded);
-    }
-    widget->setPalette(palette);
-}
 
 // Puts a button into the look of one state without a real mouse.
 void showState(NStyleButton* button, const QString& state)
@@ -165,7 +118,8 @@ QWidget* createButtonsPage()
     iconDisabled->setEnabled(false);
     column->addLayout(strip({captioned(iconButton, QStringLiteral("icon at the left, text beside")),
                              captioned(iconOnly, QStringLiteral("icon only, centred")),
-                             captioned(iconDisabled, QStringLiteral("disabled"))}));
+                             captioned(iconDisabled, QStringLiteral("disabled"))},
+                            24));
     column->addSpacing(10);
 
     // PushButtonEx.
@@ -180,9 +134,9 @@ QWidget* createButtonsPage()
     pushDisabled->setFixedSize(120, 28);
     pushDisabled->setText(QStringLiteral("Short"));
     pushDisabled->setEnabled(false);
-    fadeWhenDisabled(pushDisabled);
     column->addLayout(strip({captioned(fits, QStringLiteral("fits")), captioned(elided, QStringLiteral("elided")),
-                             captioned(pushDisabled, QStringLiteral("disabled"))}));
+                             captioned(pushDisabled, QStringLiteral("disabled"))},
+                            24));
     column->addSpacing(10);
 
     // SynButton.
@@ -195,17 +149,15 @@ QWidget* createButtonsPage()
                  {Qt::Checked, true, QStringLiteral("on")},
                  {Qt::PartiallyChecked, true, QStringLiteral("mixed")},
                  {Qt::Unchecked, false, QStringLiteral("disabled")}};
-    auto* linkStrip = new QHBoxLayout;
-    linkStrip->setSpacing(24);
+    QVector<QWidget*> linkCells;
     for (const auto& link : links) {
         auto* syn = new SynButton(page);
         syn->setTristate(link.state == Qt::PartiallyChecked);
         syn->setCheckState(link.state);
         syn->setEnabled(link.enabled);
-        linkStrip->addWidget(captioned(syn, link.name));
+        linkCells.append(captioned(syn, link.name));
     }
-    linkStrip->addStretch();
-    column->addLayout(linkStrip);
+    column->addLayout(strip(linkCells, 24));
 
     column->addStretch(1);
     return page;

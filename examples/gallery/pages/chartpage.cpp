@@ -1,4 +1,5 @@
 #include "gallerypage.h"
+#include "pagekit.h"
 
 #include <tessera/tessera.h>
 
@@ -24,13 +25,6 @@ QVector<QPair<quint64, int>> errorCurve(int points, int step, double slope, int 
     return data;
 }
 
-QLabel* caption(const QString& text)
-{
-    auto* label = new QLabel(text);
-    label->setStyleSheet(QStringLiteral("color: rgb(150, 150, 150);"));
-    label->setWordWrap(true);
-    return label;
-}
 
 // A host's own bar chart in the chart's look, with the value-text bars.
 QCustomPlot* barsChart(QCPAxis::AxisType keyAxisType, bool showValues, QWidget* parent)
@@ -80,7 +74,7 @@ QWidget* createChartPage()
     for (int c = 0; c < 3; ++c)
         grid->setColumnStretch(c, 1);
 
-    grid->addWidget(caption(QStringLiteral("ErrorBitPlot: accumulated bit errors of the main and the backup loop. "
+    grid->addWidget(Gallery::wrappedNote(QStringLiteral("ErrorBitPlot: accumulated bit errors of the main and the backup loop. "
                                            "Drag and wheel-zoom the time axis within the data's span; hover a "
                                            "curve for its tracer and tooltip.")),
                     0, 0, 1, 3);
@@ -93,8 +87,8 @@ QWidget* createChartPage()
     chart->setXAxisMinMaxRange(double(kStart) - 600, double(kStart) + 60 * 120 + 600);
     grid->addWidget(chart, 1, 0, 1, 3);
 
-    grid->addWidget(caption(QStringLiteral("A single point: a marker")), 2, 0, Qt::AlignBottom);
-    grid->addWidget(caption(QStringLiteral("The backup loop alone")), 2, 1, Qt::AlignBottom);
+    grid->addWidget(Gallery::wrappedNote(QStringLiteral("A single point: a marker")), 2, 0, Qt::AlignBottom);
+    grid->addWidget(Gallery::wrappedNote(QStringLiteral("The backup loop alone")), 2, 1, Qt::AlignBottom);
     auto* single = new Tessera::ErrorBitPlot(page);
     single->setMinimumSize(200, 150);
     single->setMainGraphData(QVector<QPair<quint64, int>>{{kStart + 1800, 57}});
@@ -108,7 +102,7 @@ QWidget* createChartPage()
     grid->addWidget(backupOnly, 3, 1);
 
     // The tooltip window embedded as a plain child, so that the screenshot shows it.
-    grid->addWidget(caption(QStringLiteral("ToolTip: radius 8, 0, legend")), 2, 2, Qt::AlignBottom);
+    grid->addWidget(Gallery::wrappedNote(QStringLiteral("ToolTip: radius 8, 0, legend")), 2, 2, Qt::AlignBottom);
     auto* tips = new QWidget(page);
     auto* tipsLayout = new QVBoxLayout(tips);
     tipsLayout->setContentsMargins(0, 0, 0, 0);
@@ -140,7 +134,7 @@ QWidget* createChartPage()
     tipsLayout->addStretch();
     grid->addWidget(tips, 3, 2);
 
-    grid->addWidget(caption(QStringLiteral("QTextCPBars: the value beyond each bar; key axis at the bottom, left "
+    grid->addWidget(Gallery::wrappedNote(QStringLiteral("QTextCPBars: the value beyond each bar; key axis at the bottom, left "
                                            "and top")),
                     4, 0, 1, 3);
     grid->addWidget(barsChart(QCPAxis::atBottom, true, page), 5, 0);

@@ -1,4 +1,5 @@
 #include "gallerypage.h"
+#include "pagekit.h"
 
 #include <tessera/tessera.h>
 
@@ -31,13 +32,6 @@ QPushButton#launcher { color: #ffffff; background: #2f54eb; border: none; border
 QPushButton#launcher:hover { background: #4a6cf0; }
 )";
 
-QLabel* caption(const QString& text)
-{
-    auto* label = new QLabel(text);
-    label->setStyleSheet(QStringLiteral("color: rgb(150, 150, 150);"));
-    label->setWordWrap(true);
-    return label;
-}
 
 constexpr int kPickerWidth = 240;
 
@@ -58,18 +52,18 @@ QWidget* createColorPickerPage()
     grid->setHorizontalSpacing(12);
 
     auto* discPage = embeddedPicker(QColor(40, 120, 220), page);
-    grid->addWidget(caption(QStringLiteral("Disc page: disc for hue and saturation, strip for value")), 0, 0,
+    grid->addWidget(Gallery::wrappedNote(QStringLiteral("Disc page: disc for hue and saturation, strip for value")), 0, 0,
                     Qt::AlignTop);
     grid->addWidget(discPage, 1, 0, Qt::AlignTop);
 
     auto* sliderPage = embeddedPicker(QColor(230, 120, 30), page);
     sliderPage->page2Btn()->setChecked(true);
-    grid->addWidget(caption(QStringLiteral("Slider page: R, G, B, H, S and I sliders")), 0, 1, Qt::AlignTop);
+    grid->addWidget(Gallery::wrappedNote(QStringLiteral("Slider page: R, G, B, H, S and I sliders")), 0, 1, Qt::AlignTop);
     grid->addWidget(sliderPage, 1, 1, Qt::AlignTop);
 
     auto* noTitle = embeddedPicker(QColor(128, 128, 128), page);
     noTitle->setTitleBarVisible(false);
-    grid->addWidget(caption(QStringLiteral("Without title bar; grey, so H shows 0")), 0, 2, Qt::AlignTop);
+    grid->addWidget(Gallery::wrappedNote(QStringLiteral("Without title bar; grey, so H shows 0")), 0, 2, Qt::AlignTop);
     grid->addWidget(noTitle, 1, 2, Qt::AlignTop);
 
     auto* reported = new QLabel(QStringLiteral("Reported: -"));

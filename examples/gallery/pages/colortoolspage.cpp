@@ -1,4 +1,5 @@
 #include "gallerypage.h"
+#include "pagekit.h"
 
 #include <tessera/tessera.h>
 
@@ -9,13 +10,6 @@
 
 namespace {
 
-QLabel* caption(const QString& text)
-{
-    auto* label = new QLabel(text);
-    label->setStyleSheet(QStringLiteral("color: rgb(150, 150, 150);"));
-    label->setWordWrap(true);
-    return label;
-}
 
 // Shows how InputLayoutStrategy fits a picture into an area: the area in
 // grey, the placed picture in blue, centred or at the top-left corner.
@@ -69,7 +63,7 @@ QWidget* createColorToolsPage()
 
     // A working disc and strip: the disc's colour drives the strip's hue and
     // saturation, the strip's value the swatch.
-    grid->addWidget(caption(QStringLiteral("DisplayAdjust::CircleTemperatureWidget and ColorLuminancePicker wired "
+    grid->addWidget(Gallery::wrappedNote(QStringLiteral("DisplayAdjust::CircleTemperatureWidget and ColorLuminancePicker wired "
                                            "together (drag on either); beside them strips at hue 0, 120 and 240 "
                                            "and a grey one")),
                     row++, 0, 1, 2);
@@ -111,9 +105,9 @@ QWidget* createColorToolsPage()
     grid->addLayout(liveRow, row++, 0, 1, 2);
 
     // Discs placed from HSV, beside the picture fitting.
-    grid->addWidget(caption(QStringLiteral("Placed by setHueSaturation: (30, 220), (200, 128), (0, 0)")),
+    grid->addWidget(Gallery::wrappedNote(QStringLiteral("Placed by setHueSaturation: (30, 220), (200, 128), (0, 0)")),
                     row, 0);
-    grid->addWidget(caption(QStringLiteral("InputLayoutStrategy, never enlarging")),
+    grid->addWidget(Gallery::wrappedNote(QStringLiteral("InputLayoutStrategy, never enlarging")),
                     row++, 1);
     // Full saturation puts the marker's centre on the rim itself, half of it
     // outside the disc: the examples stay within.
@@ -138,7 +132,7 @@ QWidget* createColorToolsPage()
     grid->addLayout(fits, row++, 1, Qt::AlignLeft | Qt::AlignTop);
 
     // Swatch buttons.
-    grid->addWidget(caption(QStringLiteral("CommonDisplay::ColorButtonEx: white, colours, radius 8, small swatch, "
+    grid->addWidget(Gallery::wrappedNote(QStringLiteral("CommonDisplay::ColorButtonEx: white, colours, radius 8, small swatch, "
                                            "several, disabled")),
                     row++, 0, 1, 2);
     auto* buttons = new QHBoxLayout;
@@ -158,7 +152,7 @@ QWidget* createColorToolsPage()
     grid->addLayout(buttons, row++, 0, 1, 2);
 
     // Temperature readings.
-    grid->addWidget(caption(QStringLiteral("TemperatureWidget: not collected, 36, 12.5, Fahrenheit, centred in "
+    grid->addWidget(Gallery::wrappedNote(QStringLiteral("TemperatureWidget: not collected, 36, 12.5, Fahrenheit, centred in "
                                            "fixed widths")),
                     row++, 0, 1, 2);
     auto* temps = new QHBoxLayout;

@@ -1,4 +1,5 @@
 #include "gallerypage.h"
+#include "pagekit.h"
 
 #include <tessera/tessera.h>
 
@@ -18,6 +19,9 @@
 
 namespace {
 
+using Gallery::heading;
+using Gallery::noState;
+
 QIcon swatch(const QColor& colour)
 {
     QPixmap pixmap(16, 11);
@@ -35,29 +39,6 @@ VComboBox* makeCombo(QWidget* parent, bool styled)
     combo->addItems({QStringLiteral("1920 x 1080"), QStringLiteral("3840 x 2160"), QStringLiteral("1280 x 720")});
     combo->setFixedSize(kComboWidth, 24);
     return combo;
-}
-
-QLabel* heading(const QString& text)
-{
-    auto* label = new QLabel(text);
-    label->setStyleSheet(QStringLiteral("color: #EFEFEF; font-weight: bold;"));
-    return label;
-}
-
-QLabel* caption(const QString& text)
-{
-    auto* label = new QLabel(text);
-    label->setStyleSheet(QStringLiteral("color: rgba(255, 255, 255, 0.6);"));
-    return label;
-}
-
-// Marks a state a column does not show.
-QLabel* noState()
-{
-    auto* label = new QLabel(QStringLiteral("\u2014"));
-    label->setStyleSheet(QStringLiteral("color: rgba(255, 255, 255, 0.25);"));
-    label->setAlignment(Qt::AlignCenter);
-    return label;
 }
 
 // Shows the hover look without a real mouse: once the combo is on screen the
@@ -218,11 +199,11 @@ QWidget* createComboBoxPage()
                                 QStringLiteral("placeholder"), QStringLiteral("edit text"), QStringLiteral("elided"),
                                 QStringLiteral("abnormal"),  QStringLiteral("disabled")};
     grid->addWidget(heading(QStringLiteral("VComboBox")), 0, 0, 1, 3);
-    grid->addWidget(caption(QStringLiteral("library sheet")), 1, 1);
-    grid->addWidget(caption(QStringLiteral("host look")), 1, 2);
+    grid->addWidget(Gallery::note(QStringLiteral("library sheet")), 1, 1);
+    grid->addWidget(Gallery::note(QStringLiteral("host look")), 1, 2);
     const int firstStateRow = 2;
     for (int row = 0; row < states.size(); ++row)
-        grid->addWidget(caption(states[row]), firstStateRow + row, 0);
+        grid->addWidget(Gallery::note(states[row]), firstStateRow + row, 0);
     addStateColumn(grid, firstStateRow, 1, true, page);
     addStateColumn(grid, firstStateRow, 2, false, page);
 
@@ -232,11 +213,11 @@ QWidget* createComboBoxPage()
     movable->setPopupX(40);
     movable->setFixedSize(kComboWidth, 24);
     const int movedRow = firstStateRow + states.size();
-    grid->addWidget(caption(QStringLiteral("list at +40 px")), movedRow, 0);
+    grid->addWidget(Gallery::note(QStringLiteral("list at +40 px")), movedRow, 0);
     grid->addWidget(noState(), movedRow, 1);
     grid->addWidget(movable, movedRow, 2);
     grid->setRowMinimumHeight(movedRow + 1, 16);
-    auto* note = caption(QStringLiteral("The delegates mark the current row with\n"
+    auto* note = Gallery::note(QStringLiteral("The delegates mark the current row with\n"
                                         "the host's \":tessera/image/input_checked.png\"\n"
                                         "when it has one, else with the library's own."));
     grid->addWidget(note, movedRow + 2, 0, 1, 3);

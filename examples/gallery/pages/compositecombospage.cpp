@@ -1,4 +1,5 @@
 #include "gallerypage.h"
+#include "pagekit.h"
 
 #include <tessera/tessera.h>
 
@@ -32,20 +33,6 @@ const char* const kLineEditFace = "QLineEdit:disabled { color: rgba(255, 255, 25
 constexpr int kEditWidth = 160;
 constexpr int kComboWidth = 200;
 
-QLabel* caption(const QString& text, QWidget* parent)
-{
-    auto* label = new QLabel(text, parent);
-    label->setStyleSheet(QStringLiteral("color: rgba(255, 255, 255, 0.6);"));
-    return label;
-}
-
-QLabel* heading(const QString& text, QWidget* parent)
-{
-    auto* label = new QLabel(text, parent);
-    label->setStyleSheet(QStringLiteral("color: #EFEFEF; font-weight: bold;"));
-    return label;
-}
-
 template <class Combo>
 Combo* faced(Combo* combo)
 {
@@ -56,16 +43,16 @@ Combo* faced(Combo* combo)
 
 void addRow(QGridLayout* grid, int row, int column, const QString& text, QWidget* widget)
 {
-    grid->addWidget(caption(text, widget->parentWidget()), row, column);
+    grid->addWidget(Gallery::note(text), row, column);
     grid->addWidget(widget, row, column + 1);
 }
 
 // A class's heading, with room above it when it follows another class.
-int addHeading(QGridLayout* grid, int row, const QString& text, QWidget* parent)
+int addHeading(QGridLayout* grid, int row, const QString& text)
 {
     if (row > 0)
         grid->setRowMinimumHeight(row++, 6);
-    grid->addWidget(heading(text, parent), row++, 0, 1, 2);
+    grid->addWidget(Gallery::heading(text), row++, 0, 1, 2);
     return row;
 }
 
@@ -78,7 +65,7 @@ QWidget* lineEditColumn(QWidget* page)
     grid->setHorizontalSpacing(10);
     int row = 0;
 
-    row = addHeading(grid, row, QStringLiteral("LineEditEx"), box);
+    row = addHeading(grid, row, QStringLiteral("LineEditEx"));
     const QString path = QStringLiteral("C:/projects/displays/configuration/final_screen_layout.xml");
     auto* left = new LineEditEx(box);
     left->setFixedSize(kEditWidth, 24);
@@ -91,7 +78,7 @@ QWidget* lineEditColumn(QWidget* page)
     right->changeText(path);
     addRow(grid, row++, 0, QStringLiteral("elided right"), right);
 
-    row = addHeading(grid, row, QStringLiteral("ReMarkEdit"), box);
+    row = addHeading(grid, row, QStringLiteral("ReMarkEdit"));
     auto* remark = new ReMarkEdit(box);
     remark->setFixedWidth(kEditWidth);
     remark->setRemark(QStringLiteral("north wall cabinet, second row"));
@@ -102,14 +89,14 @@ QWidget* lineEditColumn(QWidget* page)
     shortRemark->setRemark(QStringLiteral("Lobby"));
     addRow(grid, row++, 0, QStringLiteral("short remark"), shortRemark);
 
-    row = addHeading(grid, row, QStringLiteral("LabelLineEdit"), box);
+    row = addHeading(grid, row, QStringLiteral("LabelLineEdit"));
     auto* labelled = new LabelLineEdit(box);
     labelled->setFixedSize(kEditWidth, 24);
     labelled->setIcon(QIcon(QStringLiteral(":/image/widgets/screen.png")), QSize(12, 12));
     labelled->setPlaceholderText(QStringLiteral("Screen name"));
     addRow(grid, row++, 0, QStringLiteral("icon, placeholder"), labelled);
 
-    row = addHeading(grid, row, QStringLiteral("VLineEdit"), box);
+    row = addHeading(grid, row, QStringLiteral("VLineEdit"));
     auto* plain = new VLineEdit(box);
     plain->setFixedSize(kEditWidth, 24);
     plain->setText(QStringLiteral("192.168.0.10"));
@@ -161,7 +148,7 @@ QWidget* comboColumn(QWidget* page)
     grid->setHorizontalSpacing(10);
     int row = 0;
 
-    row = addHeading(grid, row, QStringLiteral("VSpinComboBox"), box);
+    row = addHeading(grid, row, QStringLiteral("VSpinComboBox"));
     VSpinComboBox* preset = spinCombo(box);
     preset->setCurrentIndex(1);
     addRow(grid, row++, 0, QStringLiteral("preset"), preset);
@@ -181,7 +168,7 @@ QWidget* comboColumn(QWidget* page)
     disabled->setEnabled(false);
     addRow(grid, row++, 0, QStringLiteral("disabled"), disabled);
 
-    row = addHeading(grid, row, QStringLiteral("VTextComboBox"), box);
+    row = addHeading(grid, row, QStringLiteral("VTextComboBox"));
     VTextComboBox* rate = textCombo(box);
     rate->setAngleCustomText(60);
     rate->setLabelText(QStringLiteral("16.667ms"));
@@ -198,7 +185,7 @@ QWidget* comboColumn(QWidget* page)
     textDisabled->setEnabled(false);
     addRow(grid, row++, 0, QStringLiteral("disabled"), textDisabled);
 
-    row = addHeading(grid, row, QStringLiteral("VStringComboBox"), box);
+    row = addHeading(grid, row, QStringLiteral("VStringComboBox"));
     addRow(grid, row++, 0, QStringLiteral("renameable"), stringCombo(box));
     VStringComboBox* fixedName = stringCombo(box);
     fixedName->setCurrentIndex(1);

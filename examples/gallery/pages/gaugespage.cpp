@@ -1,4 +1,5 @@
 #include "gallerypage.h"
+#include "pagekit.h"
 
 #include <tessera/tessera.h>
 
@@ -9,14 +10,6 @@
 
 namespace {
 
-QLabel* caption(const QString& text)
-{
-    auto* label = new QLabel(text);
-    label->setStyleSheet(QStringLiteral("color: rgb(150, 150, 150);"));
-    label->setAlignment(Qt::AlignCenter);
-    label->setWordWrap(true);
-    return label;
-}
 
 ArcProgressBar* arc(int normal, int warning, int error)
 {
@@ -36,12 +29,6 @@ WaterProgressBar* water(double value)
     return gauge;
 }
 
-QLabel* heading(const QString& text)
-{
-    auto* label = new QLabel(text);
-    label->setStyleSheet(QStringLiteral("color: rgb(220, 220, 220); font-weight: 600;"));
-    return label;
-}
 
 // The host's button look, in the library's accent colour.
 const char* const kButtonSheet = R"(
@@ -61,11 +48,11 @@ QWidget* createGaugesPage()
     int column = 0;
     const auto add = [&](int row, QWidget* gauge, const QString& text) {
         grid->addWidget(gauge, row, column, Qt::AlignCenter);
-        grid->addWidget(caption(text), row + 1, column, Qt::AlignTop);
+        grid->addWidget(Gallery::wrappedNote(text, Qt::AlignCenter), row + 1, column, Qt::AlignTop);
         ++column;
     };
 
-    grid->addWidget(heading(QStringLiteral("ArcProgressBar: normal, warning and error shares of a total")), 0, 0, 1,
+    grid->addWidget(Gallery::heading(QStringLiteral("ArcProgressBar: normal, warning and error shares of a total")), 0, 0, 1,
                     4);
     add(1, arc(0, 0, 0), QStringLiteral("Nothing counted"));
     add(1, arc(1, 1, 2), QStringLiteral("1 normal, 1 warning, 2 errors"));
@@ -73,7 +60,7 @@ QWidget* createGaugesPage()
     add(1, arc(0, 0, 5), QStringLiteral("Only errors"));
     grid->setRowMinimumHeight(3, 12);
 
-    grid->addWidget(heading(QStringLiteral("WaterProgressBar: a level in percent")), 4, 0, 1, 4);
+    grid->addWidget(Gallery::heading(QStringLiteral("WaterProgressBar: a level in percent")), 4, 0, 1, 4);
     column = 0;
     add(5, water(0.0), QStringLiteral("0 %"));
     add(5, water(30.0), QStringLiteral("30 % (default)"));
@@ -85,7 +72,7 @@ QWidget* createGaugesPage()
     grid->setRowMinimumHeight(7, 12);
 
     // One live gauge: the slider sets the level, the button runs the waves.
-    grid->addWidget(heading(QStringLiteral("Live: the slider sets the level, the button runs the waves")), 8, 0, 1,
+    grid->addWidget(Gallery::heading(QStringLiteral("Live: the slider sets the level, the button runs the waves")), 8, 0, 1,
                     4);
     WaterProgressBar* live = water(45.0);
     auto* slider = new QSlider(Qt::Horizontal);

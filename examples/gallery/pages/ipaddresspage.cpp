@@ -1,4 +1,5 @@
 #include "gallerypage.h"
+#include "pagekit.h"
 
 #include <tessera/tessera.h>
 
@@ -19,21 +20,6 @@ namespace {
 // The host's dimmed text for disabled editors: the editor's own sheet leaves
 // the octets' and the dots' colours to the host.
 const char* const kDisabledText = "QLineEdit:disabled, QLabel:disabled { color: rgba(255, 255, 255, 0.3); }";
-
-QLabel* caption(const QString& text, QWidget* parent)
-{
-    auto* label = new QLabel(text, parent);
-    label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    label->setStyleSheet(QStringLiteral("color: rgba(255, 255, 255, 0.6);"));
-    return label;
-}
-
-QLabel* heading(const QString& text, QWidget* parent)
-{
-    auto* label = new QLabel(text, parent);
-    label->setStyleSheet(QStringLiteral("color: #EFEFEF; font-weight: bold;"));
-    return label;
-}
 
 // A check's verdict, in the colour of its answer.
 QLabel* verdict(bool valid, QWidget* parent)
@@ -70,17 +56,17 @@ QWidget* ipAddressSection(QWidget* page)
     grid->setHorizontalSpacing(14);
     grid->setVerticalSpacing(8);
     int row = 0;
-    grid->addWidget(heading(QStringLiteral("IPAddress"), box), row, 0, 1, 2);
+    grid->addWidget(Gallery::heading(QStringLiteral("IPAddress")), row, 0, 1, 2);
     const QStringList checks = {QStringLiteral("host"), QStringLiteral("video dst"), QStringLiteral("video src")};
     for (int i = 0; i < checks.size(); ++i) {
-        auto* label = caption(checks[i], box);
+        auto* label = Gallery::note(checks[i]);
         label->setAlignment(Qt::AlignCenter);
         grid->addWidget(label, row, 2 + i);
     }
     ++row;
 
     const auto addIp = [&](const QString& name, const QString& text, const std::function<void(IPAddress*)>& setUp) {
-        grid->addWidget(caption(name, box), row, 0);
+        grid->addWidget(Gallery::note(name), row, 0);
         auto* ip = new IPAddress(box);
         ip->setFixedSize(200, 26);
         ip->setText(text);
@@ -112,9 +98,9 @@ QWidget* ipAddressSection(QWidget* page)
     addIp(QStringLiteral("disabled"), QStringLiteral("127.0.0.1"), [](IPAddress* ip) { ip->setEnabled(false); });
 
     grid->setRowMinimumHeight(row++, 4);
-    grid->addWidget(caption(QStringLiteral("subnet mask 255.255.254.0"), box), row, 0, 1, 2);
+    grid->addWidget(Gallery::note(QStringLiteral("subnet mask 255.255.254.0")), row, 0, 1, 2);
     grid->addWidget(verdict(IPAddress::isValidSubnetMask(QStringLiteral("255.255.254.0")), box), row++, 2);
-    grid->addWidget(caption(QStringLiteral("gateway 192.168.1.1 for 192.168.1.10/24"), box), row, 0, 1, 2);
+    grid->addWidget(Gallery::note(QStringLiteral("gateway 192.168.1.1 for 192.168.1.10/24")), row, 0, 1, 2);
     grid->addWidget(verdict(IPAddress::isValidDefaultGateway(QStringLiteral("192.168.1.10"),
                                                              QStringLiteral("255.255.255.0"),
                                                              QStringLiteral("192.168.1.1")),
@@ -132,9 +118,9 @@ QWidget* numericSection(QWidget* page)
     grid->setHorizontalSpacing(14);
     grid->setVerticalSpacing(8);
     int row = 0;
-    grid->addWidget(heading(QStringLiteral("NumericLineEdit"), box), row++, 0, 1, 2);
+    grid->addWidget(Gallery::heading(QStringLiteral("NumericLineEdit")), row++, 0, 1, 2);
     const auto addNumeric = [&](const QString& name, const std::function<void(NumericLineEdit*)>& setUp) {
-        grid->addWidget(caption(name, box), row, 0);
+        grid->addWidget(Gallery::note(name), row, 0);
         auto* edit = new NumericLineEdit(box);
         edit->setFixedSize(120, 24);
         setUp(edit);
@@ -173,8 +159,8 @@ QWidget* scrollSliderSection(QWidget* page)
     grid->setContentsMargins(0, 0, 0, 0);
     grid->setHorizontalSpacing(18);
     grid->setVerticalSpacing(8);
-    grid->addWidget(heading(QStringLiteral("ScrollSlider"), box), 0, 0, 1, 4);
-    auto* total = caption(QStringLiteral("scrolled: 0"), box);
+    grid->addWidget(Gallery::heading(QStringLiteral("ScrollSlider")), 0, 0, 1, 4);
+    auto* total = Gallery::note(QStringLiteral("scrolled: 0"));
     const QStringList states = {QStringLiteral("normal"), QStringLiteral("hover"), QStringLiteral("pressed"),
                                 QStringLiteral("disabled")};
     for (int i = 0; i < states.size(); ++i) {
@@ -195,7 +181,7 @@ QWidget* scrollSliderSection(QWidget* page)
             total->setText(QStringLiteral("scrolled: %1").arg(sum));
         });
         grid->addWidget(slider, 1, i, Qt::AlignHCenter);
-        auto* label = caption(states[i], box);
+        auto* label = Gallery::note(states[i]);
         label->setAlignment(Qt::AlignCenter);
         grid->addWidget(label, 2, i);
     }

@@ -1,4 +1,5 @@
 #include "gallerypage.h"
+#include "pagekit.h"
 
 #include <tessera/tessera.h>
 
@@ -11,6 +12,9 @@
 #include <QVBoxLayout>
 
 namespace {
+
+using Gallery::cellRow;
+using Gallery::heading;
 
 // Vector images for the labels, written once into a folder that lives as
 // long as the gallery: the labels take file paths.
@@ -41,13 +45,6 @@ QString svgPath(const QString& name)
     return path;
 }
 
-QLabel* section(const QString& text)
-{
-    auto* label = new QLabel(text);
-    label->setStyleSheet(QStringLiteral("color: rgb(215, 215, 220);"));
-    return label;
-}
-
 QWidget* framed(QWidget* widget)
 {
     // A faint outline, hugging the widget, shows how far each self-painted
@@ -65,28 +62,7 @@ QWidget* framed(QWidget* widget)
 // A widget with the name of what it shows underneath.
 QWidget* cell(QWidget* widget, const QString& state, bool outline = true)
 {
-    auto* box = new QWidget;
-    auto* layout = new QVBoxLayout(box);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(1);
-    layout->addWidget(outline ? framed(widget) : widget, 0, Qt::AlignHCenter | Qt::AlignBottom);
-    auto* label = new QLabel(state);
-    label->setStyleSheet(QStringLiteral("color: rgb(150, 150, 156);"));
-    QFont small = label->font();
-    small.setPointSizeF(small.pointSizeF() * 0.85);
-    label->setFont(small);
-    label->setAlignment(Qt::AlignHCenter);
-    layout->addWidget(label, 0, Qt::AlignHCenter);
-    return box;
-}
-
-QHBoxLayout* cellRow(QVBoxLayout* page, Qt::Alignment align = Qt::AlignBottom)
-{
-    auto* row = new QHBoxLayout;
-    row->setSpacing(8);
-    page->addLayout(row);
-    row->setAlignment(align | Qt::AlignLeft);
-    return row;
+    return Gallery::stateCell(outline ? framed(widget) : widget, state, Qt::AlignHCenter | Qt::AlignBottom);
 }
 
 const QString kLong = QStringLiteral("Receiver card 3 of the left cabinet has lost its link");
@@ -102,10 +78,10 @@ QWidget* createLabelPanelsPage()
     const auto gap = [layout] { layout->addSpacing(3); };
 
     // NClickLabel
-    layout->addWidget(section(QStringLiteral("NClickLabel: text, colour, pictures, corner mark; disabled, faded "
-                                             "or not")));
+    layout->addWidget(heading(QStringLiteral("NClickLabel: text, colour, pictures, corner mark; disabled, faded "
+                                             "or not"), false));
     {
-        QHBoxLayout* row = cellRow(layout);
+        QHBoxLayout* row = cellRow(layout, 8, Qt::AlignBottom);
         auto* plain = new NClickLabel(QStringLiteral("Click me"), page);
         auto* coloured = new NClickLabel(QStringLiteral("Warning"), page);
         coloured->setFontColor(QColor(QStringLiteral("#D89614")));
@@ -140,10 +116,10 @@ QWidget* createLabelPanelsPage()
     gap();
 
     // ULabel
-    layout->addWidget(section(QStringLiteral("ULabel: elided in the middle (default), right, left; rich text, "
-                                             "pictures, disabled")));
+    layout->addWidget(heading(QStringLiteral("ULabel: elided in the middle (default), right, left; rich text, "
+                                             "pictures, disabled"), false));
     {
-        QHBoxLayout* row = cellRow(layout);
+        QHBoxLayout* row = cellRow(layout, 8, Qt::AlignBottom);
         const std::pair<Qt::TextElideMode, QString> modes[] = {{Qt::ElideMiddle, QStringLiteral("middle")},
                                                                {Qt::ElideRight, QStringLiteral("right")},
                                                                {Qt::ElideLeft, QStringLiteral("left")}};
@@ -155,7 +131,7 @@ QWidget* createLabelPanelsPage()
         }
     }
     {
-        QHBoxLayout* row = cellRow(layout);
+        QHBoxLayout* row = cellRow(layout, 8, Qt::AlignBottom);
         auto* rich = new ULabel(QStringLiteral("<b>Rich</b> <i>text</i>"), page);
         rich->setFixedSize(104, 40);
         auto* rounded = new ULabel(QStringLiteral("rounded"), page);
@@ -187,9 +163,9 @@ QWidget* createLabelPanelsPage()
     gap();
 
     // Label panels
-    layout->addWidget(section(QStringLiteral("CommonLabelWidget, CommonBackUpLabelWidget, CommonTipsWidget")));
+    layout->addWidget(heading(QStringLiteral("CommonLabelWidget, CommonBackUpLabelWidget, CommonTipsWidget"), false));
     {
-        QHBoxLayout* row = cellRow(layout);
+        QHBoxLayout* row = cellRow(layout, 8, Qt::AlignBottom);
         auto* vertical = new CommonLabelWidget(page);
         vertical->buildUI();
         vertical->setTitleText(QStringLiteral("Sending card"));
@@ -236,9 +212,9 @@ QWidget* createLabelPanelsPage()
     gap();
 
     // ExpandLabel and ExpandWidget
-    layout->addWidget(section(QStringLiteral("ExpandLabel: each status, mixed, collapsed, disabled")));
+    layout->addWidget(heading(QStringLiteral("ExpandLabel: each status, mixed, collapsed, disabled"), false));
     {
-        QHBoxLayout* row = cellRow(layout);
+        QHBoxLayout* row = cellRow(layout, 8, Qt::AlignBottom);
         const struct {
             int status;
             bool mixed;
@@ -260,12 +236,11 @@ QWidget* createLabelPanelsPage()
         }
     }
     {
-        QHBoxLayout* row = cellRow(layout, Qt::AlignTop);
-        row->setSpacing(16);
+        QHBoxLayout* row = cellRow(layout, 16);
         const auto group = [row](const QString& title, QLayout* content) {
             auto* box = new QVBoxLayout;
             box->setSpacing(4);
-            box->addWidget(section(title));
+            box->addWidget(heading(title, false));
             box->addLayout(content);
             box->addStretch(1);
             row->addLayout(box);

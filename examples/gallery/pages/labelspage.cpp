@@ -1,4 +1,5 @@
 #include "gallerypage.h"
+#include "pagekit.h"
 
 #include <tessera/tessera.h>
 
@@ -10,23 +11,9 @@
 
 namespace {
 
+using Gallery::heading;
+
 const QString kLongText = QStringLiteral("Processing card 12 of the left cabinet, receiver 3");
-
-// A section heading: the class the section shows.
-QLabel* heading(const QString& text)
-{
-    auto* label = new QLabel(text);
-    label->setStyleSheet(QStringLiteral("color: rgb(230, 230, 235); font-weight: bold;"));
-    return label;
-}
-
-QLabel* note(const QString& text, Qt::Alignment alignment = Qt::AlignLeft)
-{
-    auto* label = new QLabel(text);
-    label->setAlignment(alignment | Qt::AlignTop);
-    label->setStyleSheet(QStringLiteral("color: rgb(160, 160, 168);"));
-    return label;
-}
 
 // One row of samples, each with its caption under it, in equal columns.
 class SampleRow
@@ -44,7 +31,7 @@ public:
     void add(QWidget* sample, const QString& caption)
     {
         m_grid->addWidget(sample, 0, m_count);
-        m_grid->addWidget(note(caption, m_alignment), 1, m_count);
+        m_grid->addWidget(Gallery::note(caption, m_alignment | Qt::AlignTop), 1, m_count);
         ++m_count;
         m_grid->setColumnStretch(m_count, 1);
     }
@@ -54,20 +41,6 @@ private:
     Qt::Alignment m_alignment;
     int m_count = 0;
 };
-
-// The host's palette gives disabled text the enabled colour; a disabled
-// sample gets the faded text a host would give it. (Widgets styled by
-// sheets take no palette from their parents, so each sample gets its own.)
-void fadeWhenDisabled(QWidget* widget)
-{
-    QPalette palette = widget->palette();
-    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
-        QColor faded = palette.color(QPalette::Active, role);
-        faded.setAlpha(77);
-        palette.setColor(QPalette::Disabled, role, faded);
-    }
-    widget->setPalette(palette);
-}
 
 QWidget* createLabelsPage()
 {
@@ -116,7 +89,6 @@ QWidget* createLabelsPage()
         label->setFixedWidth(kLabelWidth);
         label->setText(entry.text, entry.toolTip);
         label->setEnabled(entry.enabled);
-        fadeWhenDisabled(label);
         plainRow.add(label, entry.caption);
     }
     column->addSpacing(8);

@@ -1,4 +1,5 @@
 #include "gallerypage.h"
+#include "pagekit.h"
 
 #include <tessera/tessera.h>
 
@@ -16,41 +17,12 @@
 
 namespace {
 
+using Gallery::cellRow;
+using Gallery::heading;
+using Gallery::stateCell;
+
 const int kIconPathRole = Qt::UserRole + 2000;
 const QString kInfoIcon = QStringLiteral(":/image/messagebox/icon_info_14.png");
-
-QLabel* section(const QString& text)
-{
-    auto* label = new QLabel(text);
-    label->setStyleSheet(QStringLiteral("color: rgb(215, 215, 220);"));
-    return label;
-}
-
-// A widget with the name of the state it shows underneath.
-QWidget* cell(QWidget* widget, const QString& state)
-{
-    auto* box = new QWidget;
-    auto* layout = new QVBoxLayout(box);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(2);
-    layout->addWidget(widget, 0, Qt::AlignLeft);
-    auto* label = new QLabel(state);
-    label->setStyleSheet(QStringLiteral("color: rgb(150, 150, 156);"));
-    QFont small = label->font();
-    small.setPointSizeF(small.pointSizeF() * 0.85);
-    label->setFont(small);
-    layout->addWidget(label, 0, Qt::AlignLeft);
-    return box;
-}
-
-QHBoxLayout* cellRow(QVBoxLayout* page)
-{
-    auto* row = new QHBoxLayout;
-    row->setSpacing(14);
-    row->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    page->addLayout(row);
-    return row;
-}
 
 // The host tells a device row when the pointer enters and leaves it.
 class RowHover : public QObject
@@ -178,19 +150,19 @@ QWidget* createMenusPage()
                                 QStringLiteral("disabled")};
     const QSize buttonSize(160, 30);
 
-    layout->addWidget(section(QStringLiteral("MenuButton: a source menu with an icon per row, a check mark on the "
-                                             "chosen rows")));
+    layout->addWidget(heading(QStringLiteral("MenuButton: a source menu with an icon per row, a check mark on the "
+                                             "chosen rows"), false));
     {
-        QHBoxLayout* row = cellRow(layout);
+        QHBoxLayout* row = cellRow(layout, 14);
         for (const QString& state : states) {
             MenuButton* button = sourceButton(page, false);
             button->setFixedSize(buttonSize);
             showState(button, state);
-            row->addWidget(cell(button, state));
+            row->addWidget(stateCell(button, state));
         }
     }
     {
-        QHBoxLayout* row = cellRow(layout);
+        QHBoxLayout* row = cellRow(layout, 14);
         MenuButton* mixed = sourceButton(page, true);
         auto* withIcon = sourceButton(page, false);
         withIcon->setIcon(QIcon(kInfoIcon));
@@ -205,30 +177,30 @@ QWidget* createMenusPage()
                                                          {longText, QStringLiteral("long text")}};
         for (const auto& look : looks) {
             look.first->setFixedSize(buttonSize);
-            row->addWidget(cell(look.first, look.second));
+            row->addWidget(stateCell(look.first, look.second));
         }
     }
     layout->addSpacing(6);
 
-    layout->addWidget(section(QStringLiteral("UMenuButton: a plain menu with a submenu and a disabled row")));
+    layout->addWidget(heading(QStringLiteral("UMenuButton: a plain menu with a submenu and a disabled row"), false));
     {
-        QHBoxLayout* row = cellRow(layout);
+        QHBoxLayout* row = cellRow(layout, 14);
         for (int column = 0; column < states.size(); ++column) {
             UMenuButton* button = modeButton(page, QStringLiteral("Mode %1").arg(column + 1));
             button->setFixedSize(buttonSize);
             showState(button, states[column]);
-            row->addWidget(cell(button, states[column]));
+            row->addWidget(stateCell(button, states[column]));
         }
     }
     {
-        QHBoxLayout* row = cellRow(layout);
+        QHBoxLayout* row = cellRow(layout, 14);
         auto* iconMode = modeButton(page, QStringLiteral("Information"));
         iconMode->setIcon(QIcon(kInfoIcon));
         iconMode->setFixedSize(buttonSize);
-        row->addWidget(cell(iconMode, QStringLiteral("with an icon")));
+        row->addWidget(stateCell(iconMode, QStringLiteral("with an icon")));
         auto* longMode = modeButton(page, QStringLiteral("Beginning of a long mode name and its end"));
         longMode->setFixedSize(buttonSize);
-        row->addWidget(cell(longMode, QStringLiteral("long text, elided in the middle")));
+        row->addWidget(stateCell(longMode, QStringLiteral("long text, elided in the middle")));
     }
     layout->addSpacing(6);
 
@@ -239,7 +211,7 @@ QWidget* createMenusPage()
     {
         auto* box = new QVBoxLayout;
         box->setSpacing(6);
-        box->addWidget(section(QStringLiteral("CustomActionWidget: device rows")));
+        box->addWidget(heading(QStringLiteral("CustomActionWidget: device rows"), false));
         // The host's device list: a panel the rows sit on.
         auto* list = new QFrame(page);
         list->setObjectName(QStringLiteral("GalleryDeviceList"));
@@ -277,7 +249,7 @@ QWidget* createMenusPage()
     {
         auto* box = new QVBoxLayout;
         box->setSpacing(6);
-        box->addWidget(section(QStringLiteral("UMenu: status dots")));
+        box->addWidget(heading(QStringLiteral("UMenu: status dots"), false));
         // Shown in place, as a plain child, so the page itself shows the dots.
         UMenu* menu = statusMenu(page);
         menu->setWindowFlags(Qt::Widget);

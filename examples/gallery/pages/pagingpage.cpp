@@ -1,4 +1,5 @@
 #include "gallerypage.h"
+#include "pagekit.h"
 
 #include <tessera/tessera.h>
 
@@ -47,9 +48,7 @@ void markButtons(Tessera::PageSelector* selector)
 Tessera::PageSelector* addSelector(QVBoxLayout* layout, QWidget* page, const QString& caption, int pages,
                                    int perPage, int count, int current)
 {
-    auto* label = new QLabel(caption, page);
-    label->setStyleSheet(QStringLiteral("color: rgb(150, 150, 150);"));
-    layout->addWidget(label);
+    layout->addWidget(Gallery::note(caption));
     auto* selector = new Tessera::PageSelector(pages, page, perPage);
     markButtons(selector);
     selector->setCount(count);
@@ -84,9 +83,7 @@ QWidget* createPagingPage()
         live->updataFilesGeneralInfo();
     });
 
-    auto* hidden = new QLabel(QStringLiteral("no records: the selector hides itself"), page);
-    hidden->setStyleSheet(QStringLiteral("color: rgb(150, 150, 150);"));
-    layout->addWidget(hidden);
+    layout->addWidget(Gallery::note(QStringLiteral("no records: the selector hides itself")));
     auto* empty = new Tessera::PageSelector(3, page, 25);
     empty->setCount(0);
     empty->updataFilesGeneralInfo();

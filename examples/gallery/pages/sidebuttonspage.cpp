@@ -1,4 +1,5 @@
 #include "gallerypage.h"
+#include "pagekit.h"
 
 #include <tessera/tessera.h>
 
@@ -15,6 +16,9 @@
 #include <QVBoxLayout>
 
 namespace {
+
+using Gallery::heading;
+using Gallery::stateCell;
 
 // The host's own icons, one per state, drawn once into a folder that lives as
 // long as the gallery: its style sheet names them by file path.
@@ -117,30 +121,6 @@ QLabel#GalleryExportText[IconTextButton="disabled"] { color: rgba(229, 229, 230,
 const QStringList kStates = {QStringLiteral("normal"), QStringLiteral("hover"), QStringLiteral("pressed"),
                              QStringLiteral("disabled")};
 
-QLabel* section(const QString& text)
-{
-    auto* label = new QLabel(text);
-    label->setStyleSheet(QStringLiteral("color: rgb(215, 215, 220);"));
-    return label;
-}
-
-// A widget with the name of the state it shows underneath.
-QWidget* cell(QWidget* widget, const QString& state)
-{
-    auto* box = new QWidget;
-    auto* layout = new QVBoxLayout(box);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(3);
-    layout->addWidget(widget, 0, Qt::AlignLeft);
-    auto* label = new QLabel(state);
-    label->setStyleSheet(QStringLiteral("color: rgb(150, 150, 156);"));
-    QFont small = label->font();
-    small.setPointSizeF(small.pointSizeF() * 0.85);
-    label->setFont(small);
-    layout->addWidget(label, 0, Qt::AlignLeft);
-    return box;
-}
-
 QGridLayout* cellRow(QVBoxLayout* page)
 {
     // Every family's cells in the same columns, so that states line up.
@@ -176,7 +156,7 @@ QWidget* createSideButtonsPage()
     layout->setSpacing(6);
     const auto gap = [layout] { layout->addSpacing(6); };
 
-    layout->addWidget(section(QStringLiteral("tessera::IconTextButton, styled by the host's names")));
+    layout->addWidget(heading(QStringLiteral("tessera::IconTextButton, styled by the host's names"), false));
     {
         QGridLayout* row = cellRow(layout);
         const QStringList looks = {QStringLiteral("normal"), QStringLiteral("hover"), QStringLiteral("checked"),
@@ -196,12 +176,12 @@ QWidget* createSideButtonsPage()
                 button->setChecked(true);
             } else if (kStates[column] == QLatin1String("disabled"))
                 button->setButtonEnable(false);
-            row->addWidget(cell(button, looks[column]), 0, column);
+            row->addWidget(stateCell(button, looks[column]), 0, column);
         }
     }
     gap();
 
-    layout->addWidget(section(QStringLiteral("Tessera::SideTextButton: icon, text and menu arrow; text then icon")));
+    layout->addWidget(heading(QStringLiteral("Tessera::SideTextButton: icon, text and menu arrow; text then icon"), false));
     {
         QGridLayout* row = cellRow(layout);
         const QStringList looks = {QStringLiteral("normal"), QStringLiteral("hover"), QStringLiteral("menu open"),
@@ -222,7 +202,7 @@ QWidget* createSideButtonsPage()
                 button->setChecked(true); // as while its menu is open
             else if (kStates[column] == QLatin1String("disabled"))
                 button->setEnable(false);
-            row->addWidget(cell(button, looks[column]), 0, column);
+            row->addWidget(stateCell(button, looks[column]), 0, column);
         }
         for (int column = 0; column < kStates.size(); ++column) {
             auto* button = new Tessera::SideTextButton(QStringLiteral("Layers"), Tessera::SideTextButton::TextIcon);
@@ -236,12 +216,12 @@ QWidget* createSideButtonsPage()
                 sendPress(button);
             else if (kStates[column] == QLatin1String("disabled"))
                 button->setEnable(false);
-            row->addWidget(cell(button, kStates[column]), 1, column);
+            row->addWidget(stateCell(button, kStates[column]), 1, column);
         }
     }
     gap();
 
-    layout->addWidget(section(QStringLiteral("AlarmInfoRefreshButton: fault, alarm and recovered counts")));
+    layout->addWidget(heading(QStringLiteral("AlarmInfoRefreshButton: fault, alarm and recovered counts"), false));
     {
         QGridLayout* row = cellRow(layout);
         const struct {
@@ -255,12 +235,12 @@ QWidget* createSideButtonsPage()
             button->setAlarmNum(counts[column].alarm);
             button->setRecoveredNum(counts[column].recovered);
             button->setRefreshLabStr(QStringLiteral("Refresh"));
-            row->addWidget(cell(button, QString::fromLatin1(counts[column].look)), 0, column);
+            row->addWidget(stateCell(button, QString::fromLatin1(counts[column].look)), 0, column);
         }
     }
     gap();
 
-    layout->addWidget(section(QStringLiteral("loadFileFrame with a loadFileSuccessFrame")));
+    layout->addWidget(heading(QStringLiteral("loadFileFrame with a loadFileSuccessFrame"), false));
     {
         QGridLayout* row = cellRow(layout);
         const char* const looks[] = {"waiting for a file", "hover", "disabled", "loaded (name elided in the middle)"};
@@ -281,12 +261,12 @@ QWidget* createSideButtonsPage()
             else if (column == 3)
                 frame->addFileSuccess(QStringLiteral("calibration_left_cabinet_receiver_twelve_final.cube"));
             // Two frames to a row: a loaded name needs its 210 pixels.
-            row->addWidget(cell(frame, QString::fromLatin1(looks[column])), column / 2, (column % 2) * 2, 1, 2);
+            row->addWidget(stateCell(frame, QString::fromLatin1(looks[column])), column / 2, (column % 2) * 2, 1, 2);
         }
     }
     gap();
 
-    layout->addWidget(section(QStringLiteral("tessera::LayoutButton: thumbnails of 66 × 38 layout tables")));
+    layout->addWidget(heading(QStringLiteral("tessera::LayoutButton: thumbnails of 66 × 38 layout tables"), false));
     {
         QGridLayout* row = cellRow(layout);
         const char* const looks[] = {"4 × 5 cells", "merged cells", "hover, delete button", "pressed"};
@@ -309,7 +289,7 @@ QWidget* createSideButtonsPage()
                 button->setCellType(0, 0, tessera::CellType(0));
                 button->setDown(true);
             }
-            row->addWidget(cell(button, QString::fromUtf8(looks[column])), 0, column);
+            row->addWidget(stateCell(button, QString::fromUtf8(looks[column])), 0, column);
         }
     }
 

@@ -1,4 +1,5 @@
 #include "gallerypage.h"
+#include "pagekit.h"
 
 #include <tessera/tessera.h>
 
@@ -8,21 +9,8 @@
 
 namespace {
 
-// A section heading: the class the section shows.
-QLabel* heading(const QString& text)
-{
-    auto* label = new QLabel(text);
-    label->setStyleSheet(QStringLiteral("color: rgb(230, 230, 235); font-weight: bold;"));
-    return label;
-}
-
-QLabel* note(const QString& text, Qt::Alignment alignment = Qt::AlignHCenter)
-{
-    auto* label = new QLabel(text);
-    label->setAlignment(alignment | Qt::AlignTop);
-    label->setStyleSheet(QStringLiteral("color: rgb(160, 160, 168);"));
-    return label;
-}
+using Gallery::heading;
+using Gallery::note;
 
 // A grid of samples: an optional name per row at the left, one caption
 // per column under the last row.
@@ -39,7 +27,7 @@ public:
     void addRow(const QString& name, const QVector<QWidget*>& samples)
     {
         if (!name.isEmpty())
-            m_grid->addWidget(note(name, Qt::AlignLeft | Qt::AlignVCenter), m_row, 0);
+            m_grid->addWidget(note(name), m_row, 0);
         for (int i = 0; i < samples.size(); ++i)
             m_grid->addWidget(samples[i], m_row, i + 1, Qt::AlignCenter);
         ++m_row;
@@ -52,7 +40,7 @@ public:
     void addCaptions(const QStringList& captions)
     {
         for (int i = 0; i < captions.size(); ++i)
-            m_grid->addWidget(note(captions[i]), m_row, i + 1);
+            m_grid->addWidget(note(captions[i], Qt::AlignHCenter | Qt::AlignTop), m_row, i + 1);
         ++m_row;
     }
     void finish(int columns) { m_grid->setColumnStretch(columns + 1, 1); }

@@ -1,4 +1,5 @@
 #include "gallerypage.h"
+#include "pagekit.h"
 
 #include <tessera/tessera.h>
 
@@ -152,14 +153,6 @@ QCheckBox::indicator:indeterminate, QTableView::indicator:indeterminate {
 QCheckBox::indicator:indeterminate:hover { border-image: url(":/image/checkbox/Light/Checkbox_mix_hover.png"); }
 )";
 
-QLabel* caption(const QString& text, QWidget* parent)
-{
-    auto* label = new QLabel(text, parent);
-    label->setStyleSheet(QStringLiteral("color: rgb(150, 150, 150);"));
-    label->setWordWrap(true);
-    return label;
-}
-
 // The select-all box follows the rows: all, none or some of them checked.
 void showSelection(FreezeTableView* table, QStandardItemModel* model)
 {
@@ -194,9 +187,9 @@ QWidget* createTablesPage()
     layout->setSpacing(8);
 
     auto* bar = new QHBoxLayout;
-    bar->addWidget(caption(QStringLiteral("FreezeTableView: columns 0-2 stay at the left and the last two at the "
-                                          "right while the middle scrolls; rows run, succeed or fail"),
-                           page),
+    bar->addWidget(Gallery::wrappedNote(QStringLiteral("FreezeTableView: columns 0-2 stay at the left and the last "
+                                                       "two at the right while the middle scrolls; rows run, "
+                                                       "succeed or fail")),
                    1);
     auto* pages = new QComboBox(page);
     pages->addItems({QStringLiteral("Page 1"), QStringLiteral("Page 2")});
@@ -265,9 +258,8 @@ QWidget* createTablesPage()
     });
 
     // The header's own painted tri-state check box, over a plain table.
-    layout->addWidget(caption(QStringLiteral("CheckBoxHeaderView over a plain table: the check box painted in "
-                                             "column 0, here partially checked"),
-                              page));
+    layout->addWidget(Gallery::wrappedNote(QStringLiteral("CheckBoxHeaderView over a plain table: the check box "
+                                                          "painted in column 0, here partially checked")));
     auto* plainModel = new QStandardItemModel(3, 4, page);
     plainModel->setHorizontalHeaderLabels({QString(), QStringLiteral("Name"), QStringLiteral("Value"),
                                            QStringLiteral("Unit")});

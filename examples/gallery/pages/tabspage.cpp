@@ -1,4 +1,5 @@
 #include "gallerypage.h"
+#include "pagekit.h"
 
 #include <tessera/tessera.h>
 
@@ -11,38 +12,9 @@
 
 namespace {
 
-// A section heading: the class the section shows.
-QLabel* heading(const QString& text)
-{
-    auto* label = new QLabel(text);
-    label->setStyleSheet(QStringLiteral("color: rgb(230, 230, 235); font-weight: bold;"));
-    return label;
-}
-
-// A sample with its caption centred under it.
-QWidget* captioned(QWidget* sample, const QString& text)
-{
-    auto* cell = new QWidget;
-    auto* layout = new QVBoxLayout(cell);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(3);
-    layout->addWidget(sample, 0, Qt::AlignHCenter);
-    auto* label = new QLabel(text);
-    label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    label->setStyleSheet(QStringLiteral("color: rgb(160, 160, 168);"));
-    layout->addWidget(label);
-    return cell;
-}
-
-QHBoxLayout* strip(const QVector<QWidget*>& widgets, int spacing = 16)
-{
-    auto* layout = new QHBoxLayout;
-    layout->setSpacing(spacing);
-    for (QWidget* widget : widgets)
-        layout->addWidget(widget, 0, Qt::AlignBottom);
-    layout->addStretch();
-    return layout;
-}
+using Gallery::captioned;
+using Gallery::heading;
+using Gallery::strip;
 
 // Shows the hover look without a real mouse: the sheets read the
 // under-mouse flag, the painted widgets their enter event.
@@ -187,10 +159,7 @@ QWidget* createTabsPage()
         if (i == 3)
             hover(title);
         titles->addWidget(title, 0, i);
-        auto* look = new QLabel(looks[i]);
-        look->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-        look->setStyleSheet(QStringLiteral("color: rgb(160, 160, 168);"));
-        titles->addWidget(look, 1, i);
+        titles->addWidget(Gallery::note(looks[i], Qt::AlignHCenter | Qt::AlignTop), 1, i);
     }
     titles->setColumnStretch(names.size(), 1);
     column->addLayout(titles);

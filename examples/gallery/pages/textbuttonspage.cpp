@@ -1,4 +1,5 @@
 #include "gallerypage.h"
+#include "pagekit.h"
 
 #include <tessera/tessera.h>
 
@@ -12,41 +13,12 @@
 
 namespace {
 
+using Gallery::captioned;
+using Gallery::strip;
+
 // The status text of the address buttons, coloured by their status.
 const QString kStatusNames[] = {QStringLiteral("Online"), QStringLiteral("Busy"), QStringLiteral("Fault"),
                                  QStringLiteral("Offline")};
-
-// A caption under a sample: what it shows.
-QLabel* note(const QString& text)
-{
-    auto* label = new QLabel(text);
-    label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    label->setStyleSheet(QStringLiteral("color: rgb(160, 160, 168);"));
-    return label;
-}
-
-// A sample with its caption centred under it.
-QWidget* captioned(QWidget* sample, const QString& text)
-{
-    auto* cell = new QWidget;
-    auto* layout = new QVBoxLayout(cell);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(3);
-    layout->addStretch();
-    layout->addWidget(sample, 0, Qt::AlignHCenter);
-    layout->addWidget(note(text));
-    return cell;
-}
-
-QHBoxLayout* strip(const QVector<QWidget*>& widgets, int spacing = 16)
-{
-    auto* layout = new QHBoxLayout;
-    layout->setSpacing(spacing);
-    for (QWidget* widget : widgets)
-        layout->addWidget(widget);
-    layout->addStretch();
-    return layout;
-}
 
 // Shows the hover look of a widget whose sheet or painting reads the mouse.
 void hover(QWidget* widget, const QPoint& at)
@@ -149,10 +121,7 @@ ScrollingText* ticker(const QString& text, int maximumWidth)
 // The class and what its row shows, in the page's left column.
 QLabel* rowTitle(const QString& name, const QString& what)
 {
-    auto* label = new QLabel(QStringLiteral("<b style=\"color: rgb(230, 230, 235)\">%1</b><br>%2").arg(name, what));
-    label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    label->setStyleSheet(QStringLiteral("color: rgb(160, 160, 168);"));
-    return label;
+    return Gallery::note(QStringLiteral("<b style=\"color: rgb(230, 230, 235)\">%1</b><br>%2").arg(name, what));
 }
 
 QWidget* createTextButtonsPage()
@@ -194,15 +163,15 @@ QWidget* createTextButtonsPage()
 
     auto* ipRows = new QVBoxLayout;
     ipRows->setSpacing(6);
-    ipRows->addLayout(strip({ipButton(0, false, false), ipButton(0, true, false), ipButton(1, true, false)}, 10));
-    ipRows->addLayout(strip({ipButton(2, true, false), ipButton(3, true, false), ipButton(1, true, true)}, 10));
+    ipRows->addLayout(strip({ipButton(0, false, false), ipButton(0, true, false), ipButton(1, true, false)}, 10, {}));
+    ipRows->addLayout(strip({ipButton(2, true, false), ipButton(3, true, false), ipButton(1, true, true)}, 10, {}));
     addRow(rowTitle(QStringLiteral("IPButton"), QStringLiteral("address only,<br>status 0-3, checked")),
            ipRows);
 
     auto* shadowRows = new QVBoxLayout;
     shadowRows->setSpacing(6);
-    shadowRows->addLayout(strip({shadowIPButton(0, false), shadowIPButton(0, true), shadowIPButton(1, true)}, 10));
-    shadowRows->addLayout(strip({shadowIPButton(2, true), shadowIPButton(3, true)}, 10));
+    shadowRows->addLayout(strip({shadowIPButton(0, false), shadowIPButton(0, true), shadowIPButton(1, true)}, 10, {}));
+    shadowRows->addLayout(strip({shadowIPButton(2, true), shadowIPButton(3, true)}, 10, {}));
     addRow(rowTitle(QStringLiteral("ShadowIPButton"), QStringLiteral("texts hidden,<br>status 0-3")), shadowRows);
 
     auto* hovered = checkBox(QStringLiteral("Hovered"), Qt::Unchecked, true);
@@ -213,11 +182,11 @@ QWidget* createTextButtonsPage()
                                 checkBox(QStringLiteral("Checked"), Qt::Checked, true),
                                 checkBox(QStringLiteral("Mixed"), Qt::PartiallyChecked, true),
                                 new NCheckBox(QStringLiteral("16-px font"), nullptr, 16)},
-                               14));
+                               14, {}));
     checkRows->addLayout(strip({checkBox(QStringLiteral("Disabled"), Qt::Unchecked, false),
                                 checkBox(QStringLiteral("Disabled, checked"), Qt::Checked, false),
                                 checkBox(QStringLiteral("Disabled, mixed"), Qt::PartiallyChecked, false)},
-                               14));
+                               14, {}));
     addRow(rowTitle(QStringLiteral("NCheckBox"), QStringLiteral("check states")), checkRows);
 
     addRow(rowTitle(QStringLiteral("NRadioButton"), QStringLiteral("ring and dot")),
@@ -225,7 +194,7 @@ QWidget* createTextButtonsPage()
                   radio(QStringLiteral("Hovered"), true, true, true),
                   radio(QStringLiteral("Disabled"), false, false, false),
                   radio(QStringLiteral("Disabled, on"), true, false, false)},
-                 10));
+                 10, {}));
 
     auto* marks = new QWidget;
     // The button's own face is the host's tool-button style; this host
@@ -258,7 +227,8 @@ QWidget* createTextButtonsPage()
     moving->setProperty("textColor", QColor(47, 84, 235));
     addRow(rowTitle(QStringLiteral("ScrollingText"), QStringLiteral("still, ticker;<br>MovingColorLabel")),
            strip({ticker(QStringLiteral("Short text stands still"), 0),
-                  ticker(QStringLiteral("A long status line that scrolls like a ticker"), 180), moving}));
+                  ticker(QStringLiteral("A long status line that scrolls like a ticker"), 180), moving},
+                 16, {}));
 
     grid->setRowStretch(line, 1);
     grid->setColumnStretch(1, 1);

@@ -1,4 +1,5 @@
 #include "gallerypage.h"
+#include "pagekit.h"
 
 #include <tessera/tessera.h>
 
@@ -12,6 +13,9 @@
 #include <functional>
 
 namespace {
+
+using Gallery::heading;
+using Gallery::noState;
 
 // The host's look for the sliders' state property: the library only sets
 // "SliderState", the sheet is the host's.
@@ -53,33 +57,10 @@ void hover(QWidget* widget)
     widget->setAttribute(Qt::WA_UnderMouse, true);
 }
 
-QLabel* heading(const QString& text)
-{
-    auto* label = new QLabel(text);
-    label->setStyleSheet(QStringLiteral("color: #EFEFEF; font-weight: bold;"));
-    return label;
-}
-
-QLabel* stateCaption(const QString& text)
-{
-    auto* label = new QLabel(text);
-    label->setStyleSheet(QStringLiteral("color: rgba(255, 255, 255, 0.6);"));
-    return label;
-}
-
 QLabel* className(const QString& text)
 {
     auto* label = new QLabel(text);
     label->setStyleSheet(QStringLiteral("color: rgba(255, 255, 255, 0.85);"));
-    return label;
-}
-
-// Marks a state the control does not have.
-QLabel* noState()
-{
-    auto* label = new QLabel(QStringLiteral("\u2014"));
-    label->setStyleSheet(QStringLiteral("color: rgba(255, 255, 255, 0.25);"));
-    label->setAlignment(Qt::AlignCenter);
     return label;
 }
 
@@ -149,7 +130,7 @@ int addSection(QGridLayout* grid, int row, QWidget* page, const QString& title, 
         grid->setRowMinimumHeight(row++, 8);
     grid->addWidget(heading(title), row, 0);
     for (int column = 0; column < states.size(); ++column)
-        grid->addWidget(stateCaption(states[column]), row, column + 1, Qt::AlignBottom);
+        grid->addWidget(Gallery::note(states[column]), row, column + 1, Qt::AlignBottom);
     ++row;
     for (const Row& r : rows) {
         grid->addWidget(className(r.name), row, 0);
@@ -262,8 +243,8 @@ QWidget* createValueEntryPage()
 
     grid->setRowMinimumHeight(row++, 8);
     grid->addWidget(heading(QStringLiteral("Line edit")), row, 0);
-    grid->addWidget(stateCaption(QStringLiteral("normal")), row, 1, Qt::AlignBottom);
-    grid->addWidget(stateCaption(QStringLiteral("disabled")), row, 3, Qt::AlignBottom);
+    grid->addWidget(Gallery::note(QStringLiteral("normal")), row, 1, Qt::AlignBottom);
+    grid->addWidget(Gallery::note(QStringLiteral("disabled")), row, 3, Qt::AlignBottom);
     ++row;
     grid->addWidget(className(QStringLiteral("CLineEditEx")), row, 0);
     auto* edit = new CLineEditEx(page);
