@@ -36,6 +36,23 @@ QRectF centredSquare(const QRectF &r)
     return QRectF(r.center().x() - side / 2, r.center().y() - side / 2, side, side);
 }
 
+// A glyph's own coordinates: at(x, y) lies x units right of and y units
+// below the origin.
+struct GlyphGrid {
+    QPointF origin;
+    qreal u;
+    QPointF operator()(qreal x, qreal y) const { return origin + QPointF(x * u, y * u); }
+};
+
+// A grid of `units` across the shorter side of r, from its top left.
+GlyphGrid topLeftGrid(const QRectF &r, qreal units)
+{
+    return {r.topLeft(), qMin(r.width(), r.height()) / units};
+}
+
+// The line colour of a device or screen glyph that is off.
+const QColor kGlyphOff(120, 120, 128);
+
 void drawCross(QPainter &p, const QPointF &c, qreal half, qreal width, const QColor &colour)
 {
     p.setPen(roundPen(colour, width));
@@ -877,9 +894,8 @@ Painter refreshArrow(State state)
 Painter uploadArrow(QColor colour)
 {
     return [colour](QPainter &p, const QRectF &r) {
-        const qreal u = qMin(r.width(), r.height()) / 16.0;
-        const QPointF o = r.topLeft();
-        auto at = [&](qreal x, qreal y) { return o + QPointF(x * u, y * u); };
+        const GlyphGrid at = topLeftGrid(r, 16.0);
+        const qreal u = at.u;
         p.setPen(roundPen(colour, 1.5 * u));
         p.setBrush(Qt::NoBrush);
         p.drawPolyline(QPolygonF({at(2, 10), at(2, 13.5), at(14, 13.5), at(14, 10)}));
@@ -891,10 +907,9 @@ Painter uploadArrow(QColor colour)
 Painter deviceBox(bool enabled)
 {
     return [enabled](QPainter &p, const QRectF &r) {
-        const qreal u = qMin(r.width(), r.height()) / 22.0;
-        const QPointF o = r.topLeft();
-        auto at = [&](qreal x, qreal y) { return o + QPointF(x * u, y * u); };
-        const QColor line = enabled ? kGlyph : QColor(120, 120, 128);
+        const GlyphGrid at = topLeftGrid(r, 22.0);
+        const qreal u = at.u;
+        const QColor line = enabled ? kGlyph : kGlyphOff;
         const QRectF body(at(2.5, 6.5), at(19.5, 15.5));
         p.setPen(QPen(line, 1.4 * u));
         p.setBrush(enabled ? QColor(255, 255, 255, 24) : QColor(0, 0, 0, 0));
@@ -915,10 +930,9 @@ Painter deviceBox(bool enabled)
 Painter monitor(bool online)
 {
     return [online](QPainter &p, const QRectF &r) {
-        const qreal u = qMin(r.width(), r.height()) / 22.0;
-        const QPointF o = r.topLeft();
-        auto at = [&](qreal x, qreal y) { return o + QPointF(x * u, y * u); };
-        const QColor line = online ? kGlyph : QColor(120, 120, 128);
+        const GlyphGrid at = topLeftGrid(r, 22.0);
+        const qreal u = at.u;
+        const QColor line = online ? kGlyph : kGlyphOff;
         const QRectF panel(at(2.5, 3.5), at(19.5, 14.5));
         if (online) {
             QLinearGradient g(panel.topLeft(), panel.bottomRight());
@@ -947,8 +961,7 @@ Painter padlock(QColor colour)
 {
     return [colour](QPainter &p, const QRectF &r) {
         const qreal u = qMin(r.width() / 20.0, r.height() / 19.0);
-        const QPointF o(r.center().x() - 10 * u, r.center().y() - 9.5 * u);
-        auto at = [&](qreal x, qreal y) { return o + QPointF(x * u, y * u); };
+        const GlyphGrid at{QPointF(r.center().x() - 10 * u, r.center().y() - 9.5 * u), u};
         QPainterPath shackle;
         shackle.moveTo(at(6.5, 9));
         shackle.lineTo(at(6.5, 6));

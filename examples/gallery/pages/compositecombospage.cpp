@@ -60,9 +60,7 @@ QWidget* lineEditColumn(QWidget* page)
 {
     auto* box = new QWidget(page);
     box->setStyleSheet(QString::fromLatin1(kLineEditFace));
-    auto* grid = new QGridLayout(box);
-    grid->setContentsMargins(0, 0, 0, 0);
-    grid->setHorizontalSpacing(10);
+    QGridLayout* grid = Gallery::blockGrid(box, 10);
     int row = 0;
 
     row = addHeading(grid, row, QStringLiteral("LineEditEx"));
@@ -143,9 +141,7 @@ VStringComboBox* stringCombo(QWidget* parent)
 QWidget* comboColumn(QWidget* page)
 {
     auto* box = new QWidget(page);
-    auto* grid = new QGridLayout(box);
-    grid->setContentsMargins(0, 0, 0, 0);
-    grid->setHorizontalSpacing(10);
+    QGridLayout* grid = Gallery::blockGrid(box, 10);
     int row = 0;
 
     row = addHeading(grid, row, QStringLiteral("VSpinComboBox"));

@@ -22,18 +22,18 @@ namespace {
 const char* const kDisabledText = "QLineEdit:disabled, QLabel:disabled { color: rgba(255, 255, 255, 0.3); }";
 
 // A check's verdict, in the colour of its answer.
-QLabel* verdict(bool valid, QWidget* parent)
-{
-    auto* label = new QLabel(valid ? QStringLiteral("valid") : QStringLiteral("invalid"), parent);
-    label->setAlignment(Qt::AlignCenter);
-    label->setStyleSheet(valid ? QStringLiteral("color: rgb(87, 200, 120);") : QStringLiteral("color: rgb(235, 110, 100);"));
-    return label;
-}
-
 void setVerdict(QLabel* label, bool valid)
 {
     label->setText(valid ? QStringLiteral("valid") : QStringLiteral("invalid"));
     label->setStyleSheet(valid ? QStringLiteral("color: rgb(87, 200, 120);") : QStringLiteral("color: rgb(235, 110, 100);"));
+}
+
+QLabel* verdict(bool valid, QWidget* parent)
+{
+    auto* label = new QLabel(parent);
+    label->setAlignment(Qt::AlignCenter);
+    setVerdict(label, valid);
+    return label;
 }
 
 // The focused border without a real focus (screenshots run without an
@@ -51,17 +51,12 @@ const IPValidateRuleType kRules[] = {IPValidateGeneral, IPValidateVideoDst, IPVa
 QWidget* ipAddressSection(QWidget* page)
 {
     auto* box = new QWidget(page);
-    auto* grid = new QGridLayout(box);
-    grid->setContentsMargins(0, 0, 0, 0);
-    grid->setHorizontalSpacing(14);
-    grid->setVerticalSpacing(8);
+    QGridLayout* grid = Gallery::blockGrid(box, 14, 8);
     int row = 0;
     grid->addWidget(Gallery::heading(QStringLiteral("IPAddress")), row, 0, 1, 2);
     const QStringList checks = {QStringLiteral("host"), QStringLiteral("video dst"), QStringLiteral("video src")};
     for (int i = 0; i < checks.size(); ++i) {
-        auto* label = Gallery::note(checks[i]);
-        label->setAlignment(Qt::AlignCenter);
-        grid->addWidget(label, row, 2 + i);
+        grid->addWidget(Gallery::note(checks[i], Qt::AlignCenter), row, 2 + i);
     }
     ++row;
 
@@ -113,10 +108,7 @@ QWidget* ipAddressSection(QWidget* page)
 QWidget* numericSection(QWidget* page)
 {
     auto* box = new QWidget(page);
-    auto* grid = new QGridLayout(box);
-    grid->setContentsMargins(0, 0, 0, 0);
-    grid->setHorizontalSpacing(14);
-    grid->setVerticalSpacing(8);
+    QGridLayout* grid = Gallery::blockGrid(box, 14, 8);
     int row = 0;
     grid->addWidget(Gallery::heading(QStringLiteral("NumericLineEdit")), row++, 0, 1, 2);
     const auto addNumeric = [&](const QString& name, const std::function<void(NumericLineEdit*)>& setUp) {
@@ -155,10 +147,7 @@ QWidget* numericSection(QWidget* page)
 QWidget* scrollSliderSection(QWidget* page)
 {
     auto* box = new QWidget(page);
-    auto* grid = new QGridLayout(box);
-    grid->setContentsMargins(0, 0, 0, 0);
-    grid->setHorizontalSpacing(18);
-    grid->setVerticalSpacing(8);
+    QGridLayout* grid = Gallery::blockGrid(box, 18, 8);
     grid->addWidget(Gallery::heading(QStringLiteral("ScrollSlider")), 0, 0, 1, 4);
     auto* total = Gallery::note(QStringLiteral("scrolled: 0"));
     const QStringList states = {QStringLiteral("normal"), QStringLiteral("hover"), QStringLiteral("pressed"),
@@ -181,9 +170,7 @@ QWidget* scrollSliderSection(QWidget* page)
             total->setText(QStringLiteral("scrolled: %1").arg(sum));
         });
         grid->addWidget(slider, 1, i, Qt::AlignHCenter);
-        auto* label = Gallery::note(states[i]);
-        label->setAlignment(Qt::AlignCenter);
-        grid->addWidget(label, 2, i);
+        grid->addWidget(Gallery::note(states[i], Qt::AlignCenter), 2, i);
     }
     grid->addWidget(total, 3, 0, 1, 4);
     grid->setRowStretch(4, 1);

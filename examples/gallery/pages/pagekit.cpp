@@ -1,6 +1,7 @@
 #include "pagekit.h"
 
 #include <QFont>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QString>
@@ -76,6 +77,15 @@ QHBoxLayout* strip(const QVector<QWidget*>& widgets, int spacing, Qt::Alignment 
         layout->addWidget(widget, 0, alignment);
     layout->addStretch();
     return layout;
+}
+
+QGridLayout* blockGrid(QWidget* block, int horizontalSpacing, int verticalSpacing)
+{
+    auto* grid = new QGridLayout(block);
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->setHorizontalSpacing(horizontalSpacing);
+    grid->setVerticalSpacing(verticalSpacing);
+    return grid;
 }
 
 QHBoxLayout* cellRow(QVBoxLayout* column, int spacing, Qt::Alignment alignment)

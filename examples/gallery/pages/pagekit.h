@@ -7,6 +7,7 @@
 #include <Qt>
 #include <QVector>
 
+class QGridLayout;
 class QHBoxLayout;
 class QLabel;
 class QString;
@@ -36,6 +37,9 @@ QWidget* stateCell(QWidget* sample, const QString& state, Qt::Alignment alignmen
 // A row of samples from the left, `spacing` apart, each placed by `alignment`.
 QHBoxLayout* strip(const QVector<QWidget*>& widgets, int spacing = 16,
                    Qt::Alignment alignment = Qt::AlignBottom);
+// Lays out a block of the page (a column, a section) by a grid that reaches
+// to the block's edges.
+QGridLayout* blockGrid(QWidget* block, int horizontalSpacing, int verticalSpacing = -1);
 // An empty row for cells, added to the page's column and standing at its left.
 QHBoxLayout* cellRow(QVBoxLayout* column, int spacing, Qt::Alignment alignment = Qt::AlignTop);
 
