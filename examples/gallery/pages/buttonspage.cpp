@@ -28,14 +28,10 @@ const QString kWarningIcon = QStringLiteral(":/image/messagebox/icon_warning_14.
 void showState(NStyleButton* button, const QString& state)
 {
     if (state == QLatin1String("hover") || state == QLatin1String("pressed")) {
-        QEvent enter(QEvent::Enter);
-        QApplication::sendEvent(button, &enter);
+        Gallery::sendEnter(button);
     }
-    if (state == QLatin1String("pressed")) {
-        QMouseEvent press(QEvent::MouseButtonPress, QPointF(5, 5), QPointF(5, 5), Qt::LeftButton, Qt::LeftButton,
-                          Qt::NoModifier);
-        QApplication::sendEvent(button, &press);
-    }
+    if (state == QLatin1String("pressed"))
+        Gallery::sendPress(button, QPointF(5, 5));
     if (state == QLatin1String("checked")) {
         button->setCheckable(true);
         button->setChecked(true);

@@ -103,8 +103,7 @@ template <typename Button>
 void showState(Button* button, const QString& state)
 {
     if (state == QLatin1String("hover")) {
-        QEvent enter(QEvent::Enter);
-        QApplication::sendEvent(button, &enter);
+        Gallery::sendEnter(button);
     } else if (state == QLatin1String("pressed")) {
         button->setDown(true);
     } else if (state == QLatin1String("disabled")) {

@@ -1,9 +1,12 @@
 #include "pagekit.h"
 
+#include <QApplication>
+#include <QEvent>
 #include <QFont>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QString>
 #include <QVBoxLayout>
 
@@ -95,6 +98,24 @@ QHBoxLayout* cellRow(QVBoxLayout* column, int spacing, Qt::Alignment alignment)
     row->setAlignment(alignment | Qt::AlignLeft);
     column->addLayout(row);
     return row;
+}
+
+void sendEnter(QWidget* widget)
+{
+    QEvent enter(QEvent::Enter);
+    QApplication::sendEvent(widget, &enter);
+}
+
+void sendPress(QWidget* widget, const QPointF& at)
+{
+    QMouseEvent press(QEvent::MouseButtonPress, at, at, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(widget, &press);
+}
+
+void hover(QWidget* widget)
+{
+    widget->setAttribute(Qt::WA_UnderMouse);
+    sendEnter(widget);
 }
 
 } // namespace Gallery

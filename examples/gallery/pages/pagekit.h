@@ -10,6 +10,7 @@
 class QGridLayout;
 class QHBoxLayout;
 class QLabel;
+class QPointF;
 class QString;
 class QVBoxLayout;
 class QWidget;
@@ -42,5 +43,12 @@ QHBoxLayout* strip(const QVector<QWidget*>& widgets, int spacing = 16,
 QGridLayout* blockGrid(QWidget* block, int horizontalSpacing, int verticalSpacing = -1);
 // An empty row for cells, added to the page's column and standing at its left.
 QHBoxLayout* cellRow(QVBoxLayout* column, int spacing, Qt::Alignment alignment = Qt::AlignTop);
+
+// Show a state without a real mouse (the shots run without one): the
+// pointer entering a widget, the left button pressed at a point of it, and
+// both the enter event and the under-mouse flag that style sheets' :hover read.
+void sendEnter(QWidget* widget);
+void sendPress(QWidget* widget, const QPointF& at);
+void hover(QWidget* widget);
 
 } // namespace Gallery

@@ -18,6 +18,7 @@
 namespace {
 
 using Gallery::heading;
+using Gallery::sendEnter;
 using Gallery::stateCell;
 
 // The host's own icons, one per state, drawn once into a folder that lives as
@@ -134,19 +135,6 @@ QGridLayout* cellRow(QVBoxLayout* page)
     return row;
 }
 
-void sendEnter(QWidget* widget)
-{
-    QEvent enter(QEvent::Enter);
-    QApplication::sendEvent(widget, &enter);
-}
-
-void sendPress(QWidget* widget)
-{
-    QMouseEvent press(QEvent::MouseButtonPress, QPointF(3, 3), QPointF(3, 3), Qt::LeftButton, Qt::LeftButton,
-                      Qt::NoModifier);
-    QApplication::sendEvent(widget, &press);
-}
-
 QWidget* createSideButtonsPage()
 {
     auto* page = new QWidget;
@@ -213,7 +201,7 @@ QWidget* createSideButtonsPage()
             if (kStates[column] == QLatin1String("hover"))
                 sendEnter(button);
             else if (kStates[column] == QLatin1String("pressed"))
-                sendPress(button);
+                Gallery::sendPress(button, QPointF(3, 3));
             else if (kStates[column] == QLatin1String("disabled"))
                 button->setEnable(false);
             row->addWidget(stateCell(button, kStates[column]), 1, column);

@@ -14,16 +14,8 @@ namespace {
 
 using Gallery::captioned;
 using Gallery::heading;
+using Gallery::hover;
 using Gallery::strip;
-
-// Shows the hover look without a real mouse: the sheets read the
-// under-mouse flag, the painted widgets their enter event.
-void hover(QWidget* widget)
-{
-    widget->setAttribute(Qt::WA_UnderMouse);
-    QEvent enter(QEvent::Enter);
-    QApplication::sendEvent(widget, &enter);
-}
 
 const QStringList kTexts = {QStringLiteral("Screen"), QStringLiteral("Cabinet"), QStringLiteral("Module")};
 

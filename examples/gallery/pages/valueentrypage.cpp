@@ -15,6 +15,7 @@
 namespace {
 
 using Gallery::heading;
+using Gallery::hover;
 using Gallery::noState;
 
 // The host's look for the sliders' state property: the library only sets
@@ -48,14 +49,6 @@ QLineEdit:disabled { color: rgba(255, 255, 255, 0.3); }
 )";
 
 constexpr int kControlWidth = 90;
-
-void hover(QWidget* widget)
-{
-    QEvent enter(QEvent::Enter);
-    QApplication::sendEvent(widget, &enter);
-    // The sheet's :hover follows the attribute the real mouse would set.
-    widget->setAttribute(Qt::WA_UnderMouse, true);
-}
 
 QLabel* className(const QString& text)
 {
