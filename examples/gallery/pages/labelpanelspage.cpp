@@ -8,10 +8,25 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLinearGradient>
+#include <QPainter>
 #include <QTemporaryDir>
 #include <QVBoxLayout>
 
 namespace {
+
+// A picture that stretches well behind a label's text: a small icon blown up
+// to a label's size only shows its blur.
+QPixmap backdrop()
+{
+    QPixmap picture(208, 80);
+    QPainter painter(&picture);
+    QLinearGradient gradient(0, 0, picture.width(), picture.height());
+    gradient.setColorAt(0, QColor(31, 58, 147));
+    gradient.setColorAt(1, QColor(20, 140, 150));
+    painter.fillRect(picture.rect(), gradient);
+    return picture;
+}
 
 using Gallery::cellRow;
 using Gallery::heading;
@@ -88,7 +103,7 @@ QWidget* createLabelPanelsPage()
         coloured->setTextSize(16);
         coloured->setFontWeight(75);
         auto* pixmap = new NClickLabel(QStringLiteral("pixmap"), page);
-        pixmap->setLabelPixmap(QPixmap(QStringLiteral(":/image/img-backup.png")));
+        pixmap->setLabelPixmap(backdrop());
         auto* single = new NClickLabel(page);
         single->iconPath(svgPath(QStringLiteral("card")));
         auto* three = new NClickLabel(page);
@@ -135,7 +150,7 @@ QWidget* createLabelPanelsPage()
         auto* rich = new ULabel(QStringLiteral("<b>Rich</b> <i>text</i>"), page);
         rich->setFixedSize(104, 40);
         auto* rounded = new ULabel(QStringLiteral("rounded"), page);
-        rounded->setLabelPixmap(QPixmap(QStringLiteral(":/image/img-backup.png")));
+        rounded->setLabelPixmap(backdrop());
         rounded->setRadius(10);
         rounded->setFontColor(Qt::white);
         rounded->setAlignment(Qt::AlignCenter);
