@@ -107,6 +107,8 @@ private slots:
     void blurEqualsRepeatedSquareAverage();
     void partialRepaintEqualsFull();
     void hugeTextPaintsOnlyWhatShows();
+    void keptShadowFollowsEachChange_data();
+    void keptShadowFollowsEachChange();
 };
 
 void TestShadowText::defaults()
@@ -320,6 +322,45 @@ void TestShadowText::hugeTextPaintsOnlyWhatShows()
     widget->setFont(INT_MAX, Qt::white, INT_MAX, {});
     const QImage shot = window.grab().toImage();
     QCOMPARE(shot.size(), QSize(300, 60));
+}
+
+void TestShadowText::keptShadowFollowsEachChange_data()
+{
+    QTest::addColumn<int>("change");
+    QTest::newRow("text") << 0;
+    QTest::newRow("shadow colour") << 1;
+    QTest::newRow("blur") << 2;
+    QTest::newRow("font") << 3;
+    QTest::newRow("size") << 4;
+}
+
+void TestShadowText::keptShadowFollowsEachChange()
+{
+    // A widget that painted once keeps its shadow; after any change it must
+    // paint what a widget built with the new values paints.
+    QFETCH(int, change);
+    const auto apply = [change](ShadowTextWidget& widget) {
+        switch (change) {
+        case 0: widget.setText(QStringLiteral("HIHH")); break; // same width as the first text
+        case 1: widget.setShadowColor(Qt::green); break;
+        case 2: widget.setBlurRadius(3); break;
+        case 3: widget.setFont(20, Qt::white, QFont::Bold, {}); break;
+        default: widget.setFixedSize(widget.width() + 30, widget.height() + 6); break;
+        }
+    };
+    ShadowTextWidget kept;
+    prepare(kept, Qt::white, Qt::red);
+    kept.setBlurRadius(6);
+    if (change == 0)
+        kept.setText(QStringLiteral("HHIH"));
+    TestSupport::render(&kept);
+    apply(kept);
+    ShadowTextWidget fresh;
+    prepare(fresh, Qt::white, Qt::red);
+    fresh.setBlurRadius(6);
+    apply(fresh);
+    QCOMPARE(kept.size(), fresh.size());
+    QCOMPARE(TestSupport::render(&kept), TestSupport::render(&fresh));
 }
 
 TESSERA_TEST_MAIN(TestShadowText)

@@ -130,6 +130,11 @@ void ShadowTextWidget::drawTextShadow(QPainter& painter, const QString& text, co
         // Pixels of the area next to the widget's edge average only in-image
         // neighbours, as they would in one widget-sized image; along the
         // area's other edges all is transparent, before and after the blur.
+        const ShadowSource source{painter.font(), text, rect.size(), radius, color.rgba()};
+        if (!m_shadowCache.isNull() && source == m_shadowSource) {
+            painter.drawImage(m_shadowArea.topLeft() + rect.topLeft() + QPoint(dx, dy), m_shadowCache);
+            return;
+        }
         const QFontMetrics metrics = painter.fontMetrics();
         const int reach = radius + metrics.height();
         const QRect shadowArea =
@@ -139,23 +144,16 @@ void ShadowTextWidget::drawTextShadow(QPainter& painter, const QString& text, co
         // An area of picture size keeps its shadow between repaints.
         if (shadowArea.width() <= tessera::bounds::kMaxPictureEdge
             && shadowArea.height() <= tessera::bounds::kMaxPictureEdge) {
-            const QString key = QStringLiteral("%1|%2|%3|%4x%5|%6,%7,%8x%9|")
-                                    .arg(painter.font().key()).arg(color.rgba()).arg(radius)
-                                    .arg(rect.width()).arg(rect.height())
-                                    .arg(shadowArea.x() - rect.x()).arg(shadowArea.y() - rect.y())
-                                    .arg(shadowArea.width()).arg(shadowArea.height())
-                + text;
-            if (m_shadowCache.isNull() || key != m_shadowCacheKey) {
-                m_shadowCache = makeShadow(painter.font(), text, rect, shadowArea, radius, color);
-                m_shadowCacheKey = key;
-            }
+            m_shadowCache = makeShadow(painter.font(), text, rect, shadowArea, radius, color);
+            m_shadowSource = source;
+            m_shadowArea = shadowArea.translated(-rect.topLeft());
             painter.drawImage(shadowArea.topLeft() + QPoint(dx, dy), m_shadowCache);
             return;
         }
         // A larger area is made in tiles of bounded size, only where they
         // land in the painter's clip, each widened by the blur's reach.
         m_shadowCache = QImage();
-        m_shadowCacheKey.clear();
+        m_shadowSource = ShadowSource();
         QRect target = shadowArea;
         if (painter.hasClipping())
             target &= painter.clipBoundingRect().toAlignedRect().translated(-dx, -dy);

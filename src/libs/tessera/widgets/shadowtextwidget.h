@@ -3,6 +3,7 @@
 #include <tessera/tessera_global.h>
 
 #include <QColor>
+#include <QFont>
 #include <QFrame>
 #include <QImage>
 #include <QStringList>
@@ -64,6 +65,21 @@ private:
     QColor m_shadowColor;
     // The blurred shadow around the text, kept while what it is made of
     // stays the same, so that a repaint only draws it.
+    // What it was made of is compared first, so that a repaint of an
+    // unchanged widget neither lays the text out nor builds a key.
+    struct ShadowSource {
+        QFont font;
+        QString text;
+        QSize size;
+        int radius = -1;
+        QRgb color = 0;
+        bool operator==(const ShadowSource& other) const
+        {
+            return radius == other.radius && color == other.color && size == other.size && font == other.font
+                && text == other.text;
+        }
+    };
     QImage m_shadowCache;
-    QString m_shadowCacheKey;
+    ShadowSource m_shadowSource;
+    QRect m_shadowArea; // relative to the text's rectangle
 };
