@@ -5,6 +5,7 @@
 #include <tessera/widgets/customwidgetaction.h>
 #include <tessera/widgets/menubutton.h>
 
+#include <QFontInfo>
 #include <QMenu>
 #include <QPointer>
 #include <QSignalSpy>
@@ -408,6 +409,17 @@ void TestMenuButton::menuMakesRoomForFullText()
     }
     // The short row shares the width of the widest.
     QCOMPARE(menu->actionGeometry(rowActions(menu).at(0)).width(), rowWidth);
+
+    // A larger font set afterwards asks for room again.
+    QWidget* wide = rowWidget(longRow);
+    const int before = wide->minimumWidth();
+    QFont larger = wide->font();
+    larger.setPixelSize(QFontInfo(larger).pixelSize() * 2);
+    wide->setFont(larger);
+    if (full)
+        QVERIFY(wide->minimumWidth() > before);
+    else
+        QCOMPARE(wide->minimumWidth(), 130);
 }
 
 void TestMenuButton::painting_data()

@@ -1,6 +1,7 @@
 #include "colorbuttonex.h"
 
 #include "tessera/private/bounds.h"
+#include "tessera/private/eventhook.h"
 
 #include <QEvent>
 #include <QGraphicsOpacityEffect>
@@ -16,46 +17,19 @@ namespace {
 // disabled (by itself or through a parent) the swatch is shown faded, as the
 // style fades a disabled button's text. An enabled swatch carries no effect
 // and paints as before.
-class SwatchFader : public QObject
+void fadeSwatch(const QWidget* button, QLabel* swatch)
 {
-public:
-    SwatchFader(QWidget* button, QLabel* swatch)
-        : QObject(button)
-        , m_button(button)
-        , m_swatch(swatch)
-    {
-        button->installEventFilter(this);
-        apply();
+    const bool faded = !button->isEnabled();
+    if (faded == (swatch->graphicsEffect() != nullptr))
+        return;
+    if (faded) {
+        auto* effect = new QGraphicsOpacityEffect(swatch);
+        effect->setOpacity(0.3);
+        swatch->setGraphicsEffect(effect);
+    } else {
+        swatch->setGraphicsEffect(nullptr);
     }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (watched == m_button && event->type() == QEvent::EnabledChange)
-            apply();
-        return false;
-    }
-
-private:
-    void apply()
-    {
-        if (!m_swatch)
-            return;
-        const bool faded = !m_button->isEnabled();
-        if (faded == (m_swatch->graphicsEffect() != nullptr))
-            return;
-        if (faded) {
-            auto* effect = new QGraphicsOpacityEffect(m_swatch);
-            effect->setOpacity(0.3);
-            m_swatch->setGraphicsEffect(effect);
-        } else {
-            m_swatch->setGraphicsEffect(nullptr);
-        }
-    }
-
-    QWidget* m_button; // our parent, so it outlives us
-    QPointer<QLabel> m_swatch;
-};
+}
 
 } // namespace
 
@@ -87,7 +61,12 @@ void ColorButtonEx::build(int stretch)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_label, stretch, Qt::AlignCenter);
     setLayout(layout);
-    new SwatchFader(this, m_label);
+    fadeSwatch(this, m_label);
+    const QPointer<QLabel> swatch = m_label;
+    TesseraPrivate::EventHook::install(this, {QEvent::EnabledChange}, [this, swatch](QEvent*) {
+        if (swatch)
+            fadeSwatch(this, swatch);
+    });
 }
 
 void ColorButtonEx::setColor(const QColor& color)

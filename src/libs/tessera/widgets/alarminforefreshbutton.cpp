@@ -1,6 +1,7 @@
 #include <tessera/widgets/alarminforefreshbutton.h>
 
 #include "tessera/private/bounds.h"
+#include "tessera/private/eventhook.h"
 #include "tessera/private/tlog.h"
 
 #include <QEvent>
@@ -62,30 +63,6 @@ QPixmap stateIcon(int state)
 
 } // namespace
 
-// Fits the button's width when it is polished and when its font changes,
-// without an event handler of the button's own.
-class AlarmInfoRefreshButtonWatcher : public QObject
-{
-public:
-    explicit AlarmInfoRefreshButtonWatcher(AlarmInfoRefreshButton* button)
-        : QObject(button)
-        , m_button(button)
-    {
-        button->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (watched == m_button && (event->type() == QEvent::Polish || event->type() == QEvent::FontChange))
-            m_button->fitWidth(event->type() == QEvent::Polish);
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    AlarmInfoRefreshButton* m_button;
-};
-
 namespace {
 
 bool stepCount(int& count, bool increase)
@@ -109,7 +86,10 @@ AlarmInfoRefreshButton::AlarmInfoRefreshButton(QWidget* parent)
     : QPushButton(parent)
 {
     initStyleSheet();
-    new AlarmInfoRefreshButtonWatcher(this);
+    // The width follows the font, and is fitted once the sheets have been
+    // applied, right before the first paint.
+    TesseraPrivate::EventHook::install(this, {QEvent::Polish, QEvent::FontChange},
+                                       [this](QEvent* event) { fitWidth(event->type() == QEvent::Polish); });
 }
 
 AlarmInfoRefreshButton::~AlarmInfoRefreshButton() = default;

@@ -42,7 +42,6 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    friend class AlarmInfoRefreshButtonWatcher;
     // The width that fits the caption and the badges, applied once polished
     // (or while being polished).
     void fitWidth(bool polishing = false);

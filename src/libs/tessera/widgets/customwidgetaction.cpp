@@ -1,6 +1,7 @@
 #include <tessera/widgets/customwidgetaction.h>
 
 #include "tessera/private/bounds.h"
+#include "tessera/private/eventhook.h"
 
 #include <QCursor>
 #include <QFontMetrics>
@@ -20,6 +21,9 @@ CustomWidgetAction::CustomWidgetAction(QWidget* parent)
 {
     setMinimumSize(kMinimumWidth, kMinimumHeight);
     setMouseTracking(true);
+    // The whole text's width follows the font, which a sheet or a parent
+    // may change after the text was set.
+    TesseraPrivate::EventHook::install(this, {QEvent::FontChange}, [this](QEvent*) { fitWidthToText(); });
 }
 
 CustomWidgetAction::~CustomWidgetAction() = default;

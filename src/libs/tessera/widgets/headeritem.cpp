@@ -3,6 +3,7 @@
 #include <tessera/widgets/labelex.h>
 
 #include "tessera/private/bounds.h"
+#include "tessera/private/eventhook.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>
@@ -84,53 +85,24 @@ namespace {
 // leaves beside its margins and its shown buttons, so that such a name is
 // elided and its full text offered as tool tip; a name that fits is shown as
 // before.
-class NameFitter : public QObject
+void fitName(const QWidget* item, const QHBoxLayout* layout, Tessera::LabelEx* label)
 {
-public:
-    NameFitter(QWidget* item, QHBoxLayout* layout, Tessera::LabelEx* label)
-        : QObject(item)
-        , m_item(item)
-        , m_layout(layout)
-        , m_label(label)
-    {
-        item->installEventFilter(this);
+    const QMargins margins = layout->contentsMargins();
+    // Margins and fixed buttons are bounded, so the sum stays within int.
+    qint64 room = qint64(item->width()) - margins.left() - margins.right();
+    for (int i = 0; i < layout->count(); ++i) {
+        QLayoutItem* part = layout->itemAt(i);
+        if (!part || part->widget() == label || part->isEmpty())
+            continue;
+        room -= qint64(part->minimumSize().width()) + qMax(0, layout->spacing());
     }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        // A resize, or a button shown or hidden (the layout asks again).
-        if (watched == m_item && (event->type() == QEvent::Resize || event->type() == QEvent::LayoutRequest))
-            fit();
-        return false;
-    }
-
-private:
-    void fit()
-    {
-        if (!m_layout || !m_label)
-            return;
-        const QMargins margins = m_layout->contentsMargins();
-        // Margins and fixed buttons are bounded, so the sum stays within int.
-        qint64 room = qint64(m_item->width()) - margins.left() - margins.right();
-        for (int i = 0; i < m_layout->count(); ++i) {
-            QLayoutItem* part = m_layout->itemAt(i);
-            if (!part || part->widget() == m_label || part->isEmpty())
-                continue;
-            room -= qint64(part->minimumSize().width()) + qMax(0, m_layout->spacing());
-        }
-        const int width = int(qBound<qint64>(0, room, QWIDGETSIZE_MAX));
-        if (m_label->maximumWidth() == width)
-            return;
-        m_label->setMaximumWidth(width);
-        // Elide the full name again against the new room.
-        m_label->setText(m_label->text());
-    }
-
-    QWidget* m_item; // our parent, so it outlives us
-    QPointer<QHBoxLayout> m_layout;
-    QPointer<Tessera::LabelEx> m_label;
-};
+    const int width = int(qBound<qint64>(0, room, QWIDGETSIZE_MAX));
+    if (label->maximumWidth() == width)
+        return;
+    label->setMaximumWidth(width);
+    // Elide the full name again against the new room.
+    label->setText(label->text());
+}
 
 } // namespace
 
@@ -270,7 +242,13 @@ void HeaderItem::buildNameLayout()
     m_layout->addWidget(m_filterBtn);
     m_layout->addWidget(m_searchBtn);
     setLayout(m_layout);
-    new NameFitter(this, m_layout, m_nameLabel);
+    // A resize, or a button shown or hidden (the layout asks again).
+    const QPointer<QHBoxLayout> layout = m_layout;
+    const QPointer<Tessera::LabelEx> label = m_nameLabel;
+    TesseraPrivate::EventHook::install(this, {QEvent::Resize, QEvent::LayoutRequest}, [this, layout, label](QEvent*) {
+        if (layout && label)
+            fitName(this, layout, label);
+    });
 }
 
 void HeaderItem::setName(const QString& name)

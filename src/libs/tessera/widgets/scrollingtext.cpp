@@ -1,44 +1,11 @@
 #include <tessera/widgets/scrollingtext.h>
 
+#include "tessera/private/eventhook.h"
+
 #include <QEvent>
 #include <QFontMetrics>
 #include <QPainter>
 #include <QTimer>
-
-#include <functional>
-
-namespace {
-
-// Tells the label when it is shown or hidden, so that its ticker runs only
-// while someone can see it.
-class VisibilityWatch : public QObject
-{
-public:
-    VisibilityWatch(QWidget* widget, std::function<void(bool)> changed)
-        : QObject(widget)
-        , m_changed(std::move(changed))
-    {
-        widget->installEventFilter(this);
-    }
-
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        // A visible label is hidden again while QWidget's destructor runs,
-        // when it is a label no more.
-        if (!qobject_cast<ScrollingText*>(watched))
-            return false;
-        if (event->type() == QEvent::Show)
-            m_changed(true);
-        else if (event->type() == QEvent::Hide)
-            m_changed(false);
-        return false;
-    }
-
-private:
-    std::function<void(bool)> m_changed;
-};
-
-} // namespace
 
 ScrollingText::ScrollingText(QWidget* parent)
     : QLabel(parent)
@@ -53,11 +20,11 @@ ScrollingText::ScrollingText(QWidget* parent)
     connect(m_timer, &QTimer::timeout, this, &ScrollingText::slot_timeOut);
     // Hidden, the ticker stands still where it is and goes on from there
     // when the label is shown again.
-    new VisibilityWatch(this, [this](bool shown) {
-        if (shown && m_scrolling)
-            m_timer->start();
-        else if (!shown)
+    TesseraPrivate::EventHook::install(this, {QEvent::Show, QEvent::Hide}, [this](QEvent* event) {
+        if (event->type() == QEvent::Hide)
             m_timer->stop();
+        else if (m_scrolling)
+            m_timer->start();
     });
 }
 

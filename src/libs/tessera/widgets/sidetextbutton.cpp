@@ -1,5 +1,7 @@
 #include <tessera/widgets/sidetextbutton.h>
 
+#include "tessera/private/eventhook.h"
+
 #include "sidebuttonstatus_p.h"
 #include "labelbounds_p.h"
 
@@ -41,33 +43,6 @@ void placeLooseArrow(QFrame* frame, QLabel* arrow, QHBoxLayout* layout)
     arrow->move(frame->width() - kArrowSize, (frame->height() - kArrowSize) / 2);
     arrow->raise();
 }
-
-// Keeps a loose arrow label at the right edge as the frame is resized.
-class LooseArrowPlacer : public QObject
-{
-public:
-    LooseArrowPlacer(QFrame* frame, QLabel* arrow, QHBoxLayout* layout)
-        : QObject(frame)
-        , m_frame(frame)
-        , m_arrow(arrow)
-        , m_layout(layout)
-    {
-        frame->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (watched == m_frame && event->type() == QEvent::Resize && m_arrow && m_layout)
-            placeLooseArrow(m_frame, m_arrow, m_layout);
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    QFrame* m_frame;
-    QPointer<QLabel> m_arrow;
-    QPointer<QHBoxLayout> m_layout;
-};
 
 } // namespace
 
@@ -111,7 +86,11 @@ void SideTextButton::build()
     }
     m_arrowLabel->hide();
     setLayout(m_layout);
-    new LooseArrowPlacer(this, m_arrowLabel, m_layout);
+    // A loose arrow keeps to the right edge as the button is resized.
+    TesseraPrivate::EventHook::install(this, {QEvent::Resize}, [this](QEvent*) {
+        if (m_arrowLabel && m_layout)
+            placeLooseArrow(this, m_arrowLabel, m_layout);
+    });
 }
 
 void SideTextButton::setText(const QString& text)
