@@ -348,6 +348,11 @@ void TestToast::extremeTextsStayPaintable()
     Toast* toast = Toast::instance();
     toast->setText(QPoint(0, 10), huge, &host, Hint_Warning, false);
     QVERIFY(toast->width() > 400 && toast->width() <= 4096);
+    // The text is cut where the window ends, and says so.
+    bool cut = false;
+    for (const QLabel* label : toast->findChildren<QLabel*>())
+        cut = cut || (label->text().endsWith(QChar(0x2026)) && label->text().size() < huge.size());
+    QVERIFY(cut);
     auto* shadow = qobject_cast<QGraphicsDropShadowEffect*>(toast->graphicsEffect());
     QVERIFY(shadow);
     QVERIFY(shadow->blurRadius() <= 20);

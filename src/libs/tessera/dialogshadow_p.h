@@ -5,6 +5,8 @@
 
 #include "tessera/private/bounds.h"
 
+#include <QFontMetrics>
+#include <QString>
 #include <QtGlobal>
 
 #include <algorithm>
@@ -32,6 +34,17 @@ constexpr int framedEdge(int edge, int margin)
 {
     const int part = std::clamp(edge, 0, tessera::bounds::kMaxPictureEdge);
     return std::min(tessera::bounds::kMaxPictureEdge, part + 2 * frameMargin(margin));
+}
+
+// A one-line text as a window of the library shows it: whole while it is no
+// wider than what the window can paint (`textWidth` is its measured width),
+// otherwise cut there with an ellipsis, so that it stays readable from its
+// start.
+inline QString paintableLine(const QFontMetrics& metrics, const QString& text, int textWidth)
+{
+    if (textWidth <= tessera::bounds::kMaxPictureEdge)
+        return text;
+    return metrics.elidedText(text, Qt::ElideRight, tessera::bounds::kMaxPictureEdge);
 }
 
 } // namespace TesseraPrivate

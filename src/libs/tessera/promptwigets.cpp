@@ -1,5 +1,6 @@
 #include <tessera/promptwigets.h>
 
+#include "dialogshadow_p.h"
 #include "promptwigets_p.h"
 #include "tessera/private/bounds.h"
 #include "tessera/private/tlog.h"
@@ -334,9 +335,7 @@ QString boundedText(const QFontMetrics& metrics, const QString& text, int* width
 {
     const int textWidth = hintTextWidth(metrics, text);
     *width = tessera::bounds::pictureEdge(textWidth);
-    if (textWidth <= tessera::bounds::kMaxPictureEdge)
-        return text;
-    return metrics.elidedText(text, Qt::ElideRight, tessera::bounds::kMaxPictureEdge);
+    return TesseraPrivate::paintableLine(metrics, text, textWidth);
 }
 } // namespace
 

@@ -251,12 +251,9 @@ private:
     // width and the title stays readable from its start.
     static QString titleLine(QLabel* label, const QString& text)
     {
-        constexpr int maxWidth = tessera::bounds::kMaxPictureEdge;
         label->ensurePolished();
         const QFontMetrics metrics = label->fontMetrics();
-        if (metrics.horizontalAdvance(text) <= maxWidth)
-            return text;
-        return metrics.elidedText(text, Qt::ElideRight, maxWidth);
+        return paintableLine(metrics, text, metrics.horizontalAdvance(text));
     }
 
     static QLabel* makeLine(QWidget* owner, const TitledFrameLook& look)

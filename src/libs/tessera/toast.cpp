@@ -104,10 +104,10 @@ void Toast::setText(const QPoint& pos, const QString& text, QWidget* parent, eHi
     setParent(parent);
 
     const int textWidth = TesseraPrivate::hintTextWidth(fontMetrics(), text);
-    m_textLabel->setText(text);
     // The shadow draws the toast into a picture of its size: a text too long
-    // for any window is cut there rather than asking for a picture as wide
-    // as the whole text.
+    // for any window is cut there, with an ellipsis as in the hints, rather
+    // than asking for a picture as wide as the whole text.
+    m_textLabel->setText(TesseraPrivate::paintableLine(fontMetrics(), text, textWidth));
     setFixedWidth(std::min(tessera::bounds::kMaxPictureEdge,
                            tessera::bounds::add(textWidth, m_iconLabel->width() + 39)));
 
