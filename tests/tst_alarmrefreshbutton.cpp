@@ -6,6 +6,7 @@
 #include <tessera/widgets/alarminforefreshbutton.h>
 
 #include <QFontMetrics>
+#include <QPixmapCache>
 
 #include <limits>
 
@@ -54,6 +55,7 @@ private slots:
     void negativeCountIsClamped();
     void widthRightBeforeFirstPaint_data();
     void widthRightBeforeFirstPaint();
+    void iconRegisteredLaterAppears();
 };
 
 namespace {
@@ -362,6 +364,21 @@ void TestAlarmRefreshButton::widthRightBeforeFirstPaint()
     QCOMPARE(counter.paints, paints);
     QCOMPARE(TestSupport::render(&button).width(), wanted);
     QCOMPARE(button.width(), wanted);
+}
+
+void TestAlarmRefreshButton::iconRegisteredLaterAppears()
+{
+    // The host's images are missing at first and registered later: the
+    // button draws them from then on.
+    QPixmapCache::clear();
+    Q_CLEANUP_RESOURCE(fixtures);
+    AlarmInfoRefreshButton button;
+    const QImage without = paint(button);
+    Q_INIT_RESOURCE(fixtures);
+    const QImage with = paint(button);
+    QVERIFY(without != with);
+    AlarmInfoRefreshButton fresh;
+    QCOMPARE(paint(fresh), with);
 }
 
 TESSERA_TEST_MAIN(TestAlarmRefreshButton)

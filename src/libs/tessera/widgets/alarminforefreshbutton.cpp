@@ -5,6 +5,7 @@
 #include "tessera/private/tlog.h"
 
 #include <QEvent>
+#include <QFile>
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QPainter>
@@ -33,10 +34,9 @@ const QColor kAlarmColor(251, 137, 80);
 const QColor kRecoveredColor(49, 194, 124);
 const QColor kTextColor(255, 255, 255);
 
-// One step of a count. Returns false when the step would leave the count
-// below 0; the count is then 0. A count at the top of int stays there.
 // The refresh icon of a state, scaled once per process. An image missing
-// from the host's bundle is looked for once, not at every paint.
+// from the host's bundle costs a look-up in the resource tree per paint, not
+// a decode, so an image the host registers later still appears.
 QPixmap stateIcon(int state)
 {
     static const std::array<QString, 3> paths = {
@@ -44,18 +44,16 @@ QPixmap stateIcon(int state)
         QStringLiteral(":/monitor/resource/alarminfo/refresh_hover.png"),
         QStringLiteral(":/monitor/resource/alarminfo/refresh_pressed.png"),
     };
-    static std::array<bool, 3> missing = {false, false, false};
-    if (missing[size_t(state)])
-        return QPixmap();
-    const QString key = QStringLiteral("tessera-alarminfo-") + paths[size_t(state)];
+    const QString& path = paths[size_t(state)];
+    const QString key = QStringLiteral("tessera-alarminfo-") + path;
     QPixmap icon;
     if (QPixmapCache::find(key, &icon))
         return icon;
-    const QPixmap image(paths[size_t(state)]);
-    if (image.isNull()) {
-        missing[size_t(state)] = true;
+    if (!QFile::exists(path))
         return QPixmap();
-    }
+    const QPixmap image(path);
+    if (image.isNull())
+        return QPixmap();
     icon = image.scaled(kIconSize, kIconSize, Qt::IgnoreAspectRatio, Qt::FastTransformation);
     QPixmapCache::insert(key, icon);
     return icon;
@@ -65,6 +63,8 @@ QPixmap stateIcon(int state)
 
 namespace {
 
+// One step of a count. Returns false when the step would leave the count
+// below 0; the count is then 0. A count at the top of int stays there.
 bool stepCount(int& count, bool increase)
 {
     if (increase) {
